@@ -1,0 +1,111 @@
+#include "game/play/Game.h"
+
+#include "Poker/Poker.h"
+#include "game/play/WireText.h"
+#include "game/rules/HandComparison.h"
+
+#include <QTime>
+#include <random>
+
+Game::Game(Table& view, QObject* parent) : QObject(parent), table(view) {
+    shuffle_ = [](std::uint8_t* deck) { CardSort(deck, 53); };
+    remarkNumber_ = [] {
+        // Seeded afresh from the time of day at every remark.
+        const QTime now = QTime::currentTime();
+        std::mt19937 generator(static_cast<std::uint32_t>(now.msecsSinceStartOfDay()));
+        return std::uniform_int_distribution<int>(0, 99)(generator);
+    };
+    connect(&net, &Link::record, this, &Game::ClientSocket1Read);
+    connect(&net, &Link::failed, this, &Game::onSocketError);
+    connect(&net, &Link::partnerClosed, this, &Game::onPartnerClosed);
+    connect(&net, &Link::connected, this, [this] {
+        if (!closing_) table.connectStatus(QStringLiteral("Соединились. Ждем инициализации..."));
+    });
+    connect(&net, &Link::partnerAccepted, this, [this] {
+        if (closing_) return;
+        table.connectStatus(QStringLiteral("Клиент зацепился. Дави OK."));
+        table.setConnectOkEnabled(true);
+    });
+}
+
+Game::~Game() = default;
+
+void Game::setShuffle(std::function<void(std::uint8_t*)> shuffle) { shuffle_ = std::move(shuffle); }
+void Game::setRemarkNumber(std::function<int()> number) { remarkNumber_ = std::move(number); }
+
+void Game::SendPacket() {
+    // Reserved bytes always go out as 0, whatever a received record left there.
+    std::fill(std::begin(buffer.Reserved1), std::end(buffer.Reserved1), 0);
+    std::fill(std::begin(buffer.Reserved2), std::end(buffer.Reserved2), 0);
+    net.send(buffer);
+}
+
+void Game::setPacketText(const QString& text) { SetPacketText(buffer, text); }
+
+void Game::ClientSocket1Read(const Packet& record) {
+    if (closing_) return;
+    buffer = record;
+    if (gs.IsServer) {
+        // The server ignores the kinds only the server sends.
+        switch (buffer.Kind) {
+        case pkReady:
+        case pkAction:
+        case pkDraw:
+        case pkLeave:
+        case pkChat:
+        case pkRestart:
+            break;
+        default:
+            return;
+        }
+    }
+    switch (buffer.Kind) {
+    case pkReady:
+        onPkReady();
+        break;
+    case pkSettings:
+        onPkSettings();
+        break;
+    case pkServerHand:
+        onPkServerHand();
+        break;
+    case pkClientHand:
+        onPkClientHand();
+        break;
+    case pkAction:
+        onPkAction();
+        break;
+    case pkDraw:
+        onPkDraw();
+        break;
+    case pkClientReserve:
+        onPkClientReserve();
+        break;
+    case pkLeave:
+        onPkLeave();
+        break;
+    case pkChat:
+        onPkChat();
+        break;
+    case pkRestart:
+        onPkRestart();
+        break;
+    default:
+        break;
+    }
+}
+
+void Game::showCombination(TableText where, HandValue value) {
+    std::string name;
+    if (CombinationName(value, name)) table.setText(where, QString::fromStdString(name));
+}
+
+void Game::SendChat(const QString& text) {
+    setPacketText(text.left(static_cast<qsizetype>(PacketTextMax)));
+    buffer.Kind = pkChat;
+    SendPacket();
+}
+
+void Game::onPkChat() {
+    setMessage((QStringLiteral("Мессага:") + PacketText(buffer)).left(48));
+}

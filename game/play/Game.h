@@ -1,0 +1,88 @@
+// One running copy of the game: its state, the wire buffer, the link to the partner and every game
+// routine. It talks to the window only through Table.
+#pragma once
+
+#include "game/play/GameState.h"
+#include "game/play/Link.h"
+#include "game/play/Table.h"
+#include "game/rules/Packet.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class Game : public QObject {
+    Q_OBJECT
+public:
+    explicit Game(Table& view, QObject* parent = nullptr);
+    ~Game() override;
+
+    GameState& state() { return gs; }
+    const GameState& state() const { return gs; }
+    Link& link() { return net; }
+    Packet& packet() { return buffer; }
+
+    // Port used by both roles (998 unless --port says otherwise).
+    void setPort(quint16 port) { port_ = port; }
+    quint16 port() const { return port_; }
+
+    // Test seams: the shuffle of the 54-card deck and the remark number 0..99.
+    void setShuffle(std::function<void(std::uint8_t* deck)> shuffle);
+    void setRemarkNumber(std::function<int()> number);
+
+    // Start and stop.
+    void FormActivate();
+    void FormCloseQuery();
+    bool closed() const { return closing_; }
+
+    // The connect dialog's handlers.
+    void ConnectServerClick();                       // "Быть сервером"
+    void ConnectClientClick(const QString& address); // "Быть клиентом"
+    void ConnectOkClick();                           // OK
+    void ConnectCancel();                            // Cancel, Escape or the close box
+
+    // The table's handlers.
+    void InitStart();
+    void Button2Click();             // deal
+    void Button5Click(int tag);      // raise, stand or call, pass
+    void RadioGroup1Click(int index); // stake chosen, 0..4
+    void Card2Click(int slot);       // bottom-row card 0..4
+    void Button4Click();             // draw
+    void SendChat(const QString& text);
+
+    void SendPacket();
+    void ClientSocket1Read(const Packet& record); // dispatch of one received record
+
+    void DoAction(std::uint8_t code);
+    void Showdown();
+    void EndOfDeal();
+    void SSpich(std::uint8_t type);
+
+private:
+    void InitNetGame();
+    void onPkReady();
+    void onPkSettings();
+    void onPkServerHand();
+    void onPkClientReserve();
+    void onPkClientHand();
+    void onPkAction();
+    void onPkDraw();
+    void onPkLeave();
+    void onPkChat();
+    void onPkRestart();
+    void onSocketError(Link::Operation operation, const QString& report);
+    void onPartnerClosed();
+    void showCombination(TableText where, HandValue value);
+    void setMessage(const QString& text) { table.setText(TableText::Message, text); }
+    void setPacketText(const QString& text);
+
+    Table& table;
+    GameState gs;
+    Packet buffer;
+    Link net;
+    quint16 port_ = 998;
+    bool closing_ = false;
+    bool leaveReceived_ = false; // the partner said goodbye: its connection's end is no error
+    std::function<void(std::uint8_t* deck)> shuffle_;
+    std::function<int()> remarkNumber_;
+};

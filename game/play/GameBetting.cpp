@@ -1,0 +1,185 @@
+// The two betting rounds: raise, stand, call and pass, mirrored on both copies.
+#include "game/play/Game.h"
+
+#include "game/play/Money.h"
+#include "game/play/WireText.h"
+
+void Game::Button5Click(int tag) {
+    setMessage(QString());
+    switch (tag) {
+    case 1:
+        table.showStakeGroup(true);
+        break;
+    case 2:
+        DoAction(acStand);
+        break;
+    case 3:
+        DoAction(acPass);
+        break;
+    case 22:
+        DoAction(acCall);
+        break;
+    default:
+        break;
+    }
+}
+
+void Game::RadioGroup1Click(int index) {
+    if (index < 0 || index > 4) return;
+    table.sleep(200);
+    table.processEvents(); // lets the chosen item paint
+    if (closing_) return;
+    table.showStakeGroup(false);
+    DoAction(static_cast<std::uint8_t>(index + 1));
+}
+
+void Game::DoAction(std::uint8_t code) {
+    gs.ownActs() += 1;
+    const int roundTotal = gs.ServerActs + gs.ClientActs;
+    buffer.Kind = pkAction;
+    buffer.Detail = code;
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+        const std::int32_t raise = code * 5;
+        const std::int64_t payment = static_cast<std::int64_t>(gs.LastBet) + raise;
+        AddMoney(gs.Bank, payment);
+        SubtractMoney(gs.ownMoney(), payment);
+        gs.LastBet = raise;
+        buffer.Value = gs.LastBet;
+        setPacketText(QStringLiteral("Поднимаю на %1 баксов !").arg(raise));
+        table.ShowButtons(false, false, false, false, false);
+        break;
+    }
+    case acStand:
+        if (roundTotal < 2) {
+            setPacketText(QStringLiteral("Стою..."));
+            table.ShowButtons(false, false, false, false, false);
+        } else {
+            // The second stand in a row closes the round.
+            setPacketText(QStringLiteral("Оба стоим."));
+            if (gs.MyDraws == 0)
+                buffer.Detail = acBothStandEnd;
+            else if (gs.MyDraws == 1)
+                buffer.Detail = acBothStandShow;
+        }
+        break;
+    case acPass:
+        gs.LastBet = 0;
+        setPacketText(QStringLiteral("Пас - забери деньги"));
+        AddMoney(gs.partnerMoney(), gs.Bank);
+        gs.Bank = 0;
+        break;
+    case acCall:
+        AddMoney(gs.Bank, gs.LastBet);
+        SubtractMoney(gs.ownMoney(), gs.LastBet);
+        buffer.Value = gs.LastBet;
+        if (gs.MyDraws != 0) {
+            setPacketText(QStringLiteral("Равняю, смотрим карточки."));
+            buffer.Detail = acCallShow;
+        } else {
+            setPacketText(QStringLiteral("Равняю, меняем картинки."));
+            gs.ChangeMode = 1;
+            table.ShowButtons(false, true, false, false, false);
+            buffer.Detail = acCallDraw;
+        }
+        break;
+    default:
+        break;
+    }
+    const std::uint8_t sent = buffer.Detail;
+    SendPacket();
+    if (sent == acCallShow || sent == acBothStandShow) Showdown();
+    if (sent == acPass || sent == acBothStandEnd) EndOfDeal();
+    if (closing_) return;
+    table.ShowMoney();
+    switch (sent) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case acStand:
+        SSpich(3);
+        table.ShowTurn(2);
+        break;
+    case acCallShow:
+    case acBothStandShow:
+        table.ShowTurn(0);
+        break;
+    case acCallDraw:
+        table.ShowTurn(0);
+        setMessage(QStringLiteral("Выкидываем лишние карточки."));
+        break;
+    case acBothStandEnd:
+        table.ShowTurn(0);
+        setMessage(QStringLiteral("Встали..."));
+        break;
+    case acPass:
+        table.ShowTurn(0);
+        setMessage(QStringLiteral("Пасую, пусть берет..."));
+        break;
+    default:
+        break;
+    }
+}
+
+void Game::onPkAction() {
+    // The shared buffer may be overwritten by any record handled while this one yields.
+    const std::uint8_t code = buffer.Detail;
+    const std::int32_t amount = buffer.Value;
+    gs.LastAction = code;
+    gs.partnerActs() += 1;
+    setMessage(PacketText(buffer));
+    table.ShowTurn(1);
+    table.processEvents(); // the table repaints before a showdown
+    if (closing_) return;
+    if (code == acCallShow || code == acCallDraw) {
+        SubtractMoney(gs.partnerMoney(), amount);
+        AddMoney(gs.Bank, amount);
+    }
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+        table.setStandButton(QStringLiteral("Равняю"), acCall);
+        const bool underLimit = gs.ServerActs < gs.RaiseLimit && gs.ClientActs < gs.RaiseLimit;
+        table.ShowButtons(false, false, underLimit, true, true);
+        const std::int64_t pending = static_cast<std::int64_t>(code) * 5 + gs.LastBet;
+        SubtractMoney(gs.partnerMoney(), pending);
+        AddMoney(gs.Bank, pending);
+        gs.LastBet = amount;
+        break;
+    }
+    case acStand:
+        table.ShowButtons(false, false, true, true, true);
+        break;
+    case acPass:
+        gs.LastBet = 0;
+        AddMoney(gs.ownMoney(), gs.Bank);
+        gs.Bank = 0;
+        EndOfDeal();
+        break;
+    case acCallShow:
+    case acBothStandShow:
+        Showdown();
+        break;
+    case acBothStandEnd:
+        EndOfDeal();
+        break;
+    case acCallDraw:
+        gs.ChangeMode = 1;
+        table.ShowButtons(false, true, false, false, false);
+        table.ShowTurn(0);
+        break;
+    default:
+        break;
+    }
+    if (closing_) return;
+    table.ShowMoney();
+}

@@ -1,0 +1,117 @@
+// A new match and the deal that opens every hand.
+#include "game/play/Game.h"
+
+#include "Poker/Poker.h"
+#include "game/play/Money.h"
+#include "game/rules/HandEvaluation.h"
+
+void Game::InitStart() {
+    table.SetBgAll(gs.BackIndex);
+    gs.ServerStarts = 0; // the first deal of every match is opened by the server
+    gs.Bank = 0;
+    gs.ClientMoney = gs.ServerMoney = gs.StartMoney;
+    table.ShowMoney();
+    for (int card = 1; card <= 10; ++card) table.setCardSide(card, 0);
+    table.setText(TableText::OwnCombination, QString());
+    table.setText(TableText::PartnerCombination, QString());
+    setMessage(QString());
+    gs.MatchOver = 0;
+}
+
+void Game::Button2Click() {
+    shuffle_(gs.Deck.data());
+    // The deck always holds both jokers; with jokers off they are skipped in deck order.
+    gs.DeckPos = 0;
+    auto next = [this]() -> CardCode {
+        while (gs.DeckPos < gs.Deck.size()) {
+            const CardCode code = gs.Deck[gs.DeckPos++];
+            if (code >= FirstJoker && gs.JokersOn == 0) continue;
+            return code;
+        }
+        return 0;
+    };
+    for (CardSlot& slot : gs.ServerHand) slot.Code = next();
+    for (CardCode& code : gs.ServerReserve) code = next();
+    for (CardSlot& slot : gs.ClientHand) slot.Code = next();
+    for (CardCode& code : gs.ClientReserve) code = next();
+    if (gs.SortOn == 1) {
+        ArSort(gs.ServerHand.data(), HandLast);
+        ArSort(gs.ClientHand.data(), HandLast);
+    }
+    table.RowCard(gs.ServerHand, 1, 1);
+    table.RowCard(gs.ClientHand, 0, 2);
+    gs.LastAction = 0;
+    gs.ServerValue = EvaluateHand(gs.ServerHand, HandLast);
+    gs.ClientValue = EvaluateHand(gs.ClientHand, HandLast);
+    gs.ServerStarts = gs.ServerStarts == 1 ? 0 : 1;
+    if (gs.ServerStarts == 1) {
+        table.ShowTurn(1);
+        table.ShowButtons(false, false, true, true, true);
+    } else {
+        table.ShowButtons(false, false, false, false, false);
+        table.ShowTurn(2);
+    }
+
+    buffer.Kind = pkServerHand;
+    buffer.setCards(gs.ServerHand);
+    SendPacket();
+    buffer.Kind = pkClientReserve;
+    buffer.setCards(gs.ClientReserve);
+    SendPacket();
+    buffer.Kind = pkClientHand;
+    buffer.setCards(gs.ClientHand);
+    buffer.Value = gs.ClientValue;
+    buffer.Detail = gs.ServerStarts;
+    SendPacket();
+
+    table.setText(TableText::PartnerCombination, QString());
+    showCombination(TableText::OwnCombination, gs.ServerValue);
+    gs.ServerActs = gs.ClientActs = 0;
+    table.setStandButton(QStringLiteral("Стою"), 2);
+    SubtractMoney(gs.ClientMoney, 5);
+    SubtractMoney(gs.ServerMoney, 5);
+    AddMoney(gs.Bank, 10);
+    gs.LastBet = 0;
+    setMessage(QString());
+    table.ShowMoney();
+    gs.ChangeMode = 0;
+    gs.MyDraws = 0;
+    gs.DrawsDone = 0;
+    table.setStatus(QString());
+}
+
+void Game::onPkServerHand() {
+    for (std::size_t i = 0; i < gs.ServerHand.size(); ++i) gs.ServerHand[i].Code = buffer.Cards[i];
+    table.RowCard(gs.ServerHand, 0, 2);
+}
+
+void Game::onPkClientReserve() { std::copy(std::begin(buffer.Cards), std::end(buffer.Cards), gs.ClientReserve.begin()); }
+
+void Game::onPkClientHand() {
+    for (std::size_t i = 0; i < gs.ClientHand.size(); ++i) gs.ClientHand[i].Code = buffer.Cards[i];
+    table.RowCard(gs.ClientHand, 1, 1);
+    table.setStandButton(QStringLiteral("Стою"), 2);
+    SubtractMoney(gs.ClientMoney, 5);
+    SubtractMoney(gs.ServerMoney, 5);
+    AddMoney(gs.Bank, 10);
+    gs.ClientValue = buffer.Value; // the server scored this hand
+    table.setText(TableText::PartnerCombination, QString());
+    showCombination(TableText::OwnCombination, gs.ClientValue);
+    setMessage(QString());
+    table.ShowMoney();
+    gs.LastAction = 0;
+    gs.LastBet = 0;
+    gs.MyDraws = 0;
+    gs.DrawsDone = 0;
+    gs.ServerActs = 0;
+    gs.ClientActs = 0;
+    gs.ServerStarts = buffer.Detail;
+    if (gs.ServerStarts == 0) {
+        table.ShowTurn(1);
+        table.ShowButtons(false, false, true, true, true);
+    } else {
+        table.ShowButtons(false, false, false, false, false);
+        table.ShowTurn(2);
+    }
+    table.setStatus(QString());
+}

@@ -1,0 +1,65 @@
+// The draw: each player exchanges any of its cards once, the server first.
+#include "game/play/Game.h"
+
+#include "Poker/Poker.h"
+#include "game/play/WireText.h"
+#include "game/rules/HandEvaluation.h"
+
+void Game::Card2Click(int slot) {
+    if (gs.ChangeMode == 0 || slot < 0 || slot > HandLast) return;
+    table.selectCard(slot, !table.cardSelected(slot));
+}
+
+void Game::Button4Click() {
+    if (!gs.IsServer && gs.DrawsDone == 0) {
+        table.setStatus(QStringLiteral("Сервер поменяет тогда нажимай."));
+        return;
+    }
+    Hand hand = gs.ownHand();
+    bool replaced[5] = {};
+    for (int slot = 0; slot <= HandLast; ++slot) {
+        replaced[slot] = table.cardSelected(slot);
+        table.selectCard(slot, false);
+        table.setCardSide(slot + 1, 2);
+    }
+    int count = 0;
+    for (int slot = 0; slot <= HandLast; ++slot) {
+        if (!replaced[slot]) continue;
+        ++count;
+        hand[slot].Code = gs.ownReserve()[slot]; // reserve entry i replaces slot i
+    }
+    if (gs.SortOn == 1) ArSort(hand.data(), HandLast);
+    table.repaintTable(); // the bottom row shows empty for a moment
+
+    gs.DrawsDone += 1;
+    buffer.Kind = pkDraw;
+    buffer.Detail = gs.DrawsDone;
+    if (gs.DrawsDone == 1) setMessage(QStringLiteral("Счас он тоже поменяет."));
+    setPacketText(QStringLiteral("Я выкинул %1 Карт(ы)").arg(count));
+    buffer.setCards(hand);
+    SendPacket();
+
+    table.RowCard(hand, 1, 1);
+    gs.ownHand() = hand;
+    gs.ownValue() = EvaluateHand(gs.ownHand(), HandLast);
+    showCombination(TableText::OwnCombination, gs.ownValue());
+    table.ShowButtons(false, false, false, false, false);
+    table.setStandButton(QStringLiteral("Стою"), 2);
+    gs.MyDraws += 1;
+    gs.ChangeMode = 0;
+    gs.ClientActs = 0;
+    gs.ServerActs = 0;
+    gs.LastBet = 0;
+    gs.LastAction = 0;
+    table.setStatus(QString());
+    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(false, false, true, true, true);
+}
+
+void Game::onPkDraw() {
+    gs.DrawsDone = buffer.Detail;
+    setMessage(PacketText(buffer));
+    Hand& partner = gs.partnerHand();
+    for (std::size_t i = 0; i < partner.size(); ++i) partner[i].Code = buffer.Cards[i];
+    table.RowCard(partner, 0, 2);
+    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(false, false, true, true, true);
+}

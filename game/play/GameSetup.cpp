@@ -1,0 +1,172 @@
+// Start of a copy, the connect dialog, the match settings, and leaving.
+#include "game/play/Game.h"
+
+void Game::FormActivate() {
+    gs.PartnerGone = 0;
+    if (!table.runConnectDialog()) {
+        if (!closing_) ConnectCancel();
+        return;
+    }
+    if (closing_) return;
+    table.ReadSettings();
+    if (gs.IsServer) {
+        gs.JokersOn = 1;
+        gs.SortOn = 1;
+        gs.StartMoney = 500;
+        gs.RaiseLimit = 2;
+        InitNetGame();
+        if (closing_) return;
+        buffer.Jokers = gs.JokersOn;
+        buffer.SortCards = gs.SortOn;
+        buffer.Value = gs.StartMoney;
+        buffer.Rounds = gs.RaiseLimit;
+        buffer.Kind = pkSettings;
+        table.setTitle(QStringLiteral("Зельмор (Режим сервера)"));
+        SendPacket();
+    } else {
+        table.setTitle(QStringLiteral("Зельмор (Режим клиента)"));
+        table.ShowButtons(false, false, false, false, false); // the client never deals
+    }
+    // No event may come in between: a pkReady is handled only after the deal button is disabled.
+    InitStart();
+    table.setDealEnabled(false);
+}
+
+void Game::ConnectServerClick() {
+    table.setModeButtonsEnabled(false, false);
+    QString error;
+    if (!net.listen(port_, &error)) {
+        table.socketError(QString(), error);
+        return;
+    }
+    table.hideServerAddress();
+    table.connectStatus(QStringLiteral("Ждем клиента..."));
+    gs.IsServer = 1;
+}
+
+void Game::ConnectClientClick(const QString& address) {
+    const QString host = address.trimmed();
+    if (host.isEmpty()) {
+        table.information(QStringLiteral("Введите адрес сервера или имя хоста."));
+        return;
+    }
+    table.setModeButtonsEnabled(false, false);
+    net.connectTo(host, port_);
+    table.connectStatus(QStringLiteral("Пытаемся соединиться..."));
+    gs.IsServer = 0;
+}
+
+void Game::ConnectOkClick() {
+    if (!gs.IsServer) {
+        buffer.Kind = pkReady; // the rest of the buffer goes out as it is
+        SendPacket();
+    }
+    table.acceptConnectDialog();
+}
+
+void Game::ConnectCancel() {
+    closing_ = true;
+    net.close();
+    table.processEvents();
+    table.endProgram();
+}
+
+void Game::InitNetGame() {
+    auto indexOf = [](int value, std::initializer_list<int> values) {
+        int index = 0;
+        for (const int candidate : values) {
+            if (candidate == value) return index;
+            ++index;
+        }
+        return -2; // leaves the group as it is
+    };
+    std::array<int, 4> selection{-1, -1, -1, -1};
+    const int limit = indexOf(gs.RaiseLimit, {2, 4, 99});
+    const int money = indexOf(gs.StartMoney, {100, 200, 500, 1000});
+    const int jokers = indexOf(gs.JokersOn, {1, 0});
+    const int sort = indexOf(gs.SortOn, {1, 0});
+    if (limit >= 0) selection[0] = limit;
+    if (money >= 0) selection[1] = money;
+    if (jokers >= 0) selection[2] = jokers;
+    if (sort >= 0) selection[3] = sort;
+    if (!table.runSettingsDialog(selection) || closing_) return;
+    gs.SortOn = selection[3] == 0 ? 1 : 0;
+    gs.JokersOn = selection[2] == 0 ? 1 : 0;
+    static constexpr std::uint8_t Limits[] = {2, 4, 99};
+    static constexpr std::int32_t Moneys[] = {100, 200, 500, 1000};
+    if (selection[0] >= 0 && selection[0] < 3) gs.RaiseLimit = Limits[selection[0]];
+    if (selection[1] >= 0 && selection[1] < 4) gs.StartMoney = Moneys[selection[1]];
+}
+
+void Game::onPkReady() { table.setDealEnabled(true); }
+
+void Game::onPkSettings() {
+    gs.JokersOn = buffer.Jokers;
+    gs.RaiseLimit = buffer.Rounds;
+    gs.StartMoney = buffer.Value;
+    gs.SortOn = buffer.SortCards;
+    table.setConnectOkEnabled(true);
+    table.connectStatus(QStringLiteral("Сервер готов. Дави OK."));
+}
+
+void Game::onPkLeave() {
+    leaveReceived_ = true;
+    switch (buffer.Detail) {
+    case 0:
+        table.information(QStringLiteral("Партнер отцепился, кончаем игру."));
+        break;
+    case 1:
+        table.information(QStringLiteral("Партнер проиграл все бабки и отказался играть дальше."));
+        break;
+    case 2:
+        table.information(QStringLiteral("Партнер отказался с тобой играть "));
+        break;
+    default:
+        break;
+    }
+    gs.PartnerGone = 1;
+    if (!closing_) table.closeWindow();
+}
+
+void Game::FormCloseQuery() {
+    if (closing_) return;
+    closing_ = true;
+    buffer.Kind = pkLeave;
+    buffer.Detail = gs.MatchOver;
+    if (!gs.PartnerGone) SendPacket();
+    net.close();
+    table.processEvents();
+}
+
+void Game::onSocketError(Link::Operation operation, const QString& report) {
+    if (closing_ || leaveReceived_) return;
+    if (gs.IsServer) {
+        table.socketError(QString(), report);
+        if (!closing_) table.setStatus(QStringLiteral("Связь с партнером потеряна."));
+        return;
+    }
+    QString message;
+    switch (operation) {
+    case Link::Operation::Send:
+        message = QStringLiteral("Ошибка посылки пакета");
+        break;
+    case Link::Operation::Receive:
+        message = QStringLiteral("Ошибка принятия пакета");
+        break;
+    case Link::Operation::Connect:
+        message = QStringLiteral("Невозможно соединиться с серваком");
+        break;
+    case Link::Operation::Other:
+        message = QStringLiteral("Ошибка сети");
+        break;
+    }
+    table.socketError(message, report);
+    if (!closing_) table.setModeButtonsEnabled(false, true);
+}
+
+void Game::onPartnerClosed() {
+    // A connection that ends without a goodbye stops the game; the window stays usable and closing
+    // it sends nothing.
+    if (closing_ || leaveReceived_) return;
+    table.setStatus(QStringLiteral("Связь с партнером потеряна."));
+}

@@ -1,0 +1,124 @@
+// The showdown, the close of every deal, the remarks and the offer of a new match.
+#include "game/play/Game.h"
+
+#include "game/play/Money.h"
+#include "game/rules/HandComparison.h"
+#include "game/rules/HandEvaluation.h"
+
+#include <algorithm>
+
+void Game::Showdown() {
+    // The partner's hand is scored from fresh marks, as both copies must score it alike.
+    Hand& partner = gs.partnerHand();
+    for (CardSlot& slot : partner) slot.Mark = 0;
+    gs.partnerValue() = EvaluateHand(partner, HandLast);
+    showCombination(TableText::PartnerCombination, gs.partnerValue());
+    for (int card = 6; card <= 10; ++card) {
+        table.sleep(200); // no event is handled until all five are up
+        table.setCardSide(card, 1);
+    }
+    const int result = CompareHands(gs.ServerHand, HandLast, gs.ClientHand, HandLast, gs.ServerValue, gs.ClientValue);
+    // Each remark names the whole bank, so it is chosen before the bank is emptied.
+    if (result == 1) {
+        AddMoney(gs.ServerMoney, gs.Bank);
+        SSpich(gs.IsServer ? 2 : 1);
+    } else if (result == -1) {
+        AddMoney(gs.ClientMoney, gs.Bank);
+        SSpich(gs.IsServer ? 1 : 2);
+    } else {
+        const std::int32_t half = gs.Bank / 2; // an odd unit goes to nobody
+        AddMoney(gs.ServerMoney, half);
+        AddMoney(gs.ClientMoney, half);
+        setMessage(QStringLiteral("Ничья, ,бабки пополам"));
+    }
+    gs.Bank = 0;
+    EndOfDeal();
+}
+
+void Game::SSpich(std::uint8_t type) {
+    if (type < 1 || type > 3) return;
+    const int r = std::clamp(remarkNumber_(), 0, 99);
+    const int band = r <= 20 ? 0 : r <= 40 ? 1 : r <= 60 ? 2 : r <= 80 ? 3 : 4;
+    const QString bank = QString::number(gs.Bank);
+    QString text;
+    switch (type) {
+    case 1: {
+        const QString remarks[] = {
+            QStringLiteral("У тебя барахло ! ") + bank + QStringLiteral(" баксов мои !"),
+            QStringLiteral("Я с удовольствием беру себе ") + bank + QStringLiteral(" баксов."),
+            bank + QStringLiteral(" баксов ставлю себе на карман !"),
+            QStringLiteral("У тебя мелочь. Смотри сюда !!"),
+            QStringLiteral("Ты нагреб себе мусор, а я загребаю банк !"),
+        };
+        text = remarks[band];
+        break;
+    }
+    case 2: {
+        const QString remarks[] = {
+            QStringLiteral("У тебя больше ! ") + bank + QStringLiteral(" баксов твои !"),
+            QStringLiteral("Че поделать. У меня меньше."),
+            QStringLiteral("Забирай банк. Моя карта чуть меньше."),
+            QStringLiteral("Через это на тебя упало ") + bank + QStringLiteral(" баксов."),
+            QStringLiteral("Ну... че делать."),
+        };
+        text = remarks[band];
+        break;
+    }
+    default: {
+        const QString remarks[] = {
+            QStringLiteral("Пусть подумает."),
+            QStringLiteral("Партнер синькает."),
+            QStringLiteral("Счас он че нибудь скажет."),
+            QStringLiteral("Скоро наверное придет ответ."),
+            QStringLiteral("Щас его ход настал."),
+        };
+        text = remarks[band];
+        break;
+    }
+    }
+    setMessage(text);
+}
+
+void Game::EndOfDeal() {
+    table.ShowTurn(0);
+    table.ShowMoney();
+    if (gs.IsServer) {
+        table.ShowButtons(true, false, false, false, false);
+        table.setStatus(QStringLiteral("\"Замесить\" - следующая сдача."));
+    } else {
+        table.setStatus(QStringLiteral("Ждем пока сервак замесит."));
+        table.ShowButtons(false, false, false, false, false);
+    }
+    if (gs.ownMoney() <= 0) gs.MatchOver = 1;
+    if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) table.setDealEnabled(false);
+    if (gs.MatchOver == 0) return;
+    const bool again =
+        table.question(QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
+    if (closing_) return;
+    if (again) {
+        InitStart();
+        setMessage(QStringLiteral("Сейчас он подумает над этим вопросом."));
+        buffer.Kind = pkRestart;
+        SendPacket();
+    } else {
+        table.closeWindow(); // leaves with reason 1
+    }
+}
+
+void Game::onPkRestart() {
+    const bool accept =
+        table.question(QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
+    if (closing_) return;
+    if (accept) {
+        InitStart();
+        if (gs.IsServer) {
+            table.setDealEnabled(true);
+        } else {
+            buffer.Kind = pkReady;
+            SendPacket();
+        }
+    } else {
+        gs.MatchOver = 2;
+        table.closeWindow(); // leaves with reason 2
+    }
+}

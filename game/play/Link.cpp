@@ -1,0 +1,196 @@
+#include "game/play/Link.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <cstring>
+
+Link::Link() = default;
+
+Link::~Link() {
+    if (socket) socket->abort();
+}
+
+bool Link::listen(quint16 port, QString* error) {
+    if (socket && !partnerTaken) socket->abort();
+    if (!server) {
+        server = new QTcpServer(this);
+        server->setMaxPendingConnections(4);
+        connect(server, &QTcpServer::newConnection, this, &Link::onNewConnection);
+    }
+    if (server->isListening() || server->listen(QHostAddress::Any, port)) return true;
+    if (error) {
+        *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера: %2.")
+                     .arg(port)
+                     .arg(server->errorString());
+        if (server->serverError() == QAbstractSocket::SocketAccessError)
+            *error += QStringLiteral("\nПорты ниже 1024 доступны только администратору. Запустите обе "
+                                     "копии с другим портом, например: zelmor --port 2998, или эту копию "
+                                     "от root либо с правом cap_net_bind_service.");
+        else if (server->serverError() == QAbstractSocket::AddressInUseError)
+            *error += QStringLiteral("\nПорт уже занят другой программой. Закройте её или выберите другой "
+                                     "порт ключом --port у обеих копий.");
+    }
+    return false;
+}
+
+quint16 Link::serverPort() const { return server ? server->serverPort() : 0; }
+
+void Link::connectTo(const QString& address, quint16 port) {
+    if (server) server->close();
+    if (socket) {
+        socket->abort();
+        socket->disconnect(this);
+        socket->deleteLater();
+    }
+    pending.clear();
+    endReported = false;
+    established = false;
+    auto* client = new QTcpSocket(this);
+    adopt(client);
+    connect(client, &QTcpSocket::connected, this, [this] {
+        established = true;
+        emit connected();
+    });
+    if (!address.isEmpty() && address.front().isDigit()) {
+        // Text that begins with a digit is always a numeric address, IPv4 or IPv6.
+        QHostAddress numeric;
+        if (!numeric.setAddress(address)) {
+            enqueue({Item::Type::Failure, {}, Operation::Connect,
+                     QStringLiteral("«%1» не является числовым адресом.").arg(address)});
+            return;
+        }
+        client->connectToHost(numeric, port);
+    } else {
+        client->connectToHost(address, port);
+    }
+}
+
+void Link::close() {
+    if (socket) {
+        socket->flush();
+        socket->disconnectFromHost();
+    }
+    if (server) server->close();
+}
+
+bool Link::isOpen() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
+
+void Link::send(const Packet& record) {
+    if (!isOpen()) return;
+    const auto* bytes = reinterpret_cast<const char*>(&record);
+    if (socket->write(bytes, static_cast<qint64>(PacketSize)) != static_cast<qint64>(PacketSize)) {
+        enqueue({Item::Type::Failure, {}, Operation::Send, socket->errorString()});
+        socket->abort();
+        return;
+    }
+    socket->flush(); // hand it to the system now, not at the next event loop pass
+}
+
+void Link::adopt(QTcpSocket* connection) {
+    socket = connection;
+    connection->setReadBufferSize(ReadBufferSize);
+    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(connection, &QTcpSocket::readyRead, this, &Link::onReadyRead);
+    connect(connection, &QTcpSocket::errorOccurred, this, &Link::onError);
+    connect(connection, &QTcpSocket::disconnected, this, [this, connection] {
+        if (connection != socket || endReported) return;
+        onReadyRead(); // whatever arrived last is handled before the end
+        endReported = true;
+        enqueue({Item::Type::Closed, {}, Operation::Other, {}});
+    });
+}
+
+void Link::onNewConnection() {
+    while (QTcpSocket* incoming = server->nextPendingConnection()) {
+        if (partnerTaken) {
+            // One partner per game; anybody else is turned away at once.
+            incoming->abort();
+            incoming->deleteLater();
+            continue;
+        }
+        partnerTaken = true;
+        established = true;
+        incoming->setParent(this);
+        adopt(incoming);
+        emit partnerAccepted();
+        if (incoming->bytesAvailable() > 0) onReadyRead();
+    }
+}
+
+void Link::onReadyRead() {
+    if (!socket) return;
+    while (inbox.size() < InboxLimit) {
+        const QByteArray chunk = socket->read(ReadBufferSize);
+        if (chunk.isEmpty()) break;
+        pending.append(chunk);
+        qsizetype offset = 0;
+        while (pending.size() - offset >= static_cast<qsizetype>(PacketSize)) {
+            Item item{Item::Type::Record, {}, Operation::Other, {}};
+            std::memcpy(&item.record, pending.constData() + offset, PacketSize);
+            offset += static_cast<qsizetype>(PacketSize);
+            enqueue(std::move(item));
+        }
+        pending.remove(0, offset);
+    }
+}
+
+void Link::onError() {
+    auto* connection = qobject_cast<QTcpSocket*>(sender());
+    if (!connection || connection != socket || endReported) return;
+    const auto error = connection->error();
+    Operation operation = Operation::Other;
+    QString report;
+    const QString peer = connection->peerName().isEmpty() ? connection->peerAddress().toString()
+                                                          : connection->peerName();
+    if (!established) {
+        operation = Operation::Connect;
+        report = QStringLiteral("Не удалось соединиться с %1, порт %2: %3.")
+                     .arg(peer)
+                     .arg(connection->peerPort())
+                     .arg(connection->errorString());
+    } else if (error == QAbstractSocket::RemoteHostClosedError) {
+        report = QStringLiteral("Партнер закрыл соединение (%1).").arg(connection->errorString());
+    } else {
+        operation = Operation::Receive;
+        report = QStringLiteral("Сбой соединения с партнером (код %1): %2.")
+                     .arg(static_cast<int>(error))
+                     .arg(connection->errorString());
+    }
+    if (connection->state() == QAbstractSocket::ConnectedState) onReadyRead();
+    endReported = true;
+    enqueue({Item::Type::Failure, {}, operation, report});
+}
+
+void Link::enqueue(Item item) {
+    inbox.push_back(std::move(item));
+    scheduleDispatch();
+}
+
+void Link::scheduleDispatch() {
+    if (dispatchScheduled || inbox.empty()) return;
+    dispatchScheduled = true;
+    QMetaObject::invokeMethod(this, &Link::dispatchOne, Qt::QueuedConnection);
+}
+
+void Link::dispatchOne() {
+    dispatchScheduled = false;
+    if (inbox.empty()) return;
+    Item item = std::move(inbox.front());
+    inbox.pop_front();
+    // The next item is scheduled before this one is handled, so a nested event loop inside the
+    // handler receives it.
+    scheduleDispatch();
+    if (inbox.size() < InboxLimit / 2 && socket && socket->bytesAvailable() > 0) onReadyRead();
+    switch (item.type) {
+    case Item::Type::Record:
+        emit record(item.record);
+        break;
+    case Item::Type::Failure:
+        emit failed(item.operation, item.report);
+        break;
+    case Item::Type::Closed:
+        emit partnerClosed();
+        break;
+    }
+}

@@ -1,0 +1,78 @@
+// The TCP link to the partner. The server listens and keeps its first accepted connection as the
+// partner; any further connection is closed at once. The client connects by numeric address (text
+// that begins with a digit) or by host name, looked up without blocking.
+//
+// Received bytes are gathered and cut into 60-byte records (a partial tail waits for the rest).
+// Whole records, and then the connection's failure or end, are delivered one per event, in order:
+// a handler that runs a nested event loop still lets later records in, a record split by TCP is
+// never misread, and a partner's last record is always handled before its connection's end.
+// At most InboxLimit records wait; beyond that reading pauses and TCP holds the partner back.
+#pragma once
+
+#include "game/rules/Packet.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <deque>
+
+class QTcpServer;
+class QTcpSocket;
+
+class Link : public QObject {
+    Q_OBJECT
+public:
+    enum class Operation { Send, Receive, Connect, Other };
+
+    Link();
+    ~Link() override;
+
+    // Server role. On failure returns false with a message that names the port and the reason.
+    bool listen(quint16 port, QString* error);
+    quint16 serverPort() const;
+    // Client role: a non-blocking connect; the outcome arrives as connected() or failed().
+    void connectTo(const QString& address, quint16 port);
+    // Closes the partner connection, the client socket and the listening socket. Bytes already
+    // sent still reach the partner.
+    void close();
+
+    bool isOpen() const; // a partner connection is open
+    // Sends one whole record; does nothing without an open partner connection.
+    void send(const Packet& record);
+
+    static constexpr qint64 ReadBufferSize = 64 * 1024;
+    static constexpr std::size_t InboxLimit = 4096;
+
+signals:
+    void connected();       // the client socket has connected
+    void partnerAccepted(); // the server accepted its partner connection
+    void record(const Packet& record);
+    void failed(Link::Operation operation, const QString& report);
+    void partnerClosed();
+
+private:
+    struct Item {
+        enum class Type { Record, Failure, Closed } type;
+        Packet record;
+        Operation operation = Operation::Other;
+        QString report;
+    };
+
+    void adopt(QTcpSocket* socket);
+    void onNewConnection();
+    void onReadyRead();
+    void onError();
+    void enqueue(Item item);
+    void scheduleDispatch();
+    void dispatchOne();
+
+    QTcpServer* server = nullptr;
+    QPointer<QTcpSocket> socket; // the partner connection (server) or own socket (client)
+    bool partnerTaken = false;   // the server keeps only its first connection
+    bool established = false; // the partner connection was open at some point
+    bool endReported = false;
+    QByteArray pending; // bytes of a record not yet complete
+    std::deque<Item> inbox;
+    bool dispatchScheduled = false;
+};
