@@ -135,7 +135,11 @@ void Game::onPkAction() {
     gs.partnerActs() += 1;
     setMessage(PacketText(buffer));
     table.ShowTurn(1);
-    table.processEvents(); // the table repaints before a showdown
+    // The table repaints before a showdown. Records that came in behind this one wait: applied
+    // inside this pause they would move money before this action has, and the mirrors would part.
+    net.setHeld(true);
+    table.processEvents();
+    net.setHeld(false);
     if (closing_) return;
     if (code == acCallShow || code == acCallDraw) {
         SubtractMoney(gs.partnerMoney(), amount);

@@ -119,7 +119,7 @@ void Link::onNewConnection() {
 }
 
 void Link::onReadyRead() {
-    if (!socket) return;
+    if (!socket || !socket->isOpen()) return;
     while (inbox.size() < InboxLimit) {
         const QByteArray chunk = socket->read(ReadBufferSize);
         if (chunk.isEmpty()) break;
@@ -167,15 +167,20 @@ void Link::enqueue(Item item) {
     scheduleDispatch();
 }
 
+void Link::setHeld(bool hold) {
+    held = hold;
+    if (!held) scheduleDispatch();
+}
+
 void Link::scheduleDispatch() {
-    if (dispatchScheduled || inbox.empty()) return;
+    if (held || dispatchScheduled || inbox.empty()) return;
     dispatchScheduled = true;
     QMetaObject::invokeMethod(this, &Link::dispatchOne, Qt::QueuedConnection);
 }
 
 void Link::dispatchOne() {
     dispatchScheduled = false;
-    if (inbox.empty()) return;
+    if (held || inbox.empty()) return;
     Item item = std::move(inbox.front());
     inbox.pop_front();
     // The next item is scheduled before this one is handled, so a nested event loop inside the

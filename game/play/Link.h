@@ -41,6 +41,10 @@ public:
     // Sends one whole record; does nothing without an open partner connection.
     void send(const Packet& record);
 
+    // While held, received records wait: a handler that only lets the window repaint is not
+    // entered again by the partner's next record.
+    void setHeld(bool held);
+
     static constexpr qint64 ReadBufferSize = 64 * 1024;
     static constexpr std::size_t InboxLimit = 4096;
 
@@ -75,4 +79,5 @@ private:
     QByteArray pending; // bytes of a record not yet complete
     std::deque<Item> inbox;
     bool dispatchScheduled = false;
+    bool held = false;
 };

@@ -1,0 +1,141 @@
+// The connect dialog reports clicks and shows what it is told; OK does not close it by itself, and
+// every other way of closing reports a cancel exactly once.
+#include "ui/dialogs/TConnectDlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConnectDlgTest : public ::testing::Test {
+public:
+    template <typename T> T* child(const char* name) {
+        auto* widget = dialog.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString status() { return child<QLabel>("Label2")->text(); }
+
+    TConnectDlg dialog;
+};
+
+TEST_F(ConnectDlgTest, OpeningState) {
+    EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Button2")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("OKBtn")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("CancelBtn")->isEnabled());
+    EXPECT_FALSE(child<QLabel>("Label1")->isHidden());
+    EXPECT_FALSE(child<QLineEdit>("Edit1")->isHidden());
+}
+
+TEST_F(ConnectDlgTest, ModeButtonsReportClicksWithTheTrimmedAddress) {
+    QSignalSpy server(&dialog, &TConnectDlg::serverClicked);
+    QSignalSpy client(&dialog, &TConnectDlg::clientClicked);
+    child<QLineEdit>("Edit1")->setText(QStringLiteral("  example.org \t"));
+
+    QTest::mouseClick(child<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(server.count(), 1);
+    EXPECT_EQ(client.count(), 0);
+    QTest::mouseClick(child<QPushButton>("Button2"), Qt::LeftButton);
+    ASSERT_EQ(client.count(), 1);
+    EXPECT_EQ(client.at(0).at(0).toString(), QStringLiteral("example.org"));
+    // The dialog itself changes nothing: the game decides.
+    EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+    EXPECT_EQ(status(), QStringLiteral("Выберите режим игры"));
+}
+
+TEST_F(ConnectDlgTest, ShowsWhatItIsTold) {
+    dialog.setModeButtonsEnabled(false, true);
+    EXPECT_FALSE(child<QPushButton>("Button1")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Button2")->isEnabled());
+    dialog.hideAddress();
+    EXPECT_TRUE(child<QLabel>("Label1")->isHidden());
+    EXPECT_TRUE(child<QLineEdit>("Edit1")->isHidden());
+    dialog.setStatus(QStringLiteral("Соединились. Ждем инициализации..."));
+    EXPECT_EQ(status(), QStringLiteral("Соединились. Ждем инициализации..."));
+    auto* label = child<QLabel>("Label2");
+    EXPECT_GE(label->width(), label->sizeHint().width()); // not cut off
+    dialog.setOkEnabled(true);
+    EXPECT_TRUE(child<QPushButton>("OKBtn")->isEnabled());
+
+    child<QLineEdit>("Edit1")->setText(QStringLiteral("10.0.0.7"));
+    dialog.reset();
+    EXPECT_TRUE(child<QPushButton>("Button1")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Button2")->isEnabled());
+    EXPECT_FALSE(child<QLabel>("Label1")->isHidden());
+    EXPECT_FALSE(child<QLineEdit>("Edit1")->isHidden());
+    EXPECT_EQ(status(), QStringLiteral("Выберите режим игры"));
+    EXPECT_FALSE(child<QPushButton>("OKBtn")->isEnabled());
+    EXPECT_EQ(dialog.address(), QStringLiteral("10.0.0.7"));
+}
+
+TEST_F(ConnectDlgTest, OkReportsAndStaysOpenUntilAccepted) {
+    QSignalSpy ok(&dialog, &TConnectDlg::okClicked);
+    QSignalSpy cancelled(&dialog, &TConnectDlg::cancelled);
+    dialog.show();
+    dialog.setOkEnabled(true);
+
+    QTest::mouseClick(child<QPushButton>("OKBtn"), Qt::LeftButton);
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    // Enter in the address field presses the default button.
+    QTest::keyClick(child<QLineEdit>("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(ok.count(), 2);
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialog.acceptWithOk();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(cancelled.count(), 0);
+}
+
+TEST_F(ConnectDlgTest, DisabledOkDoesNothing) {
+    QSignalSpy ok(&dialog, &TConnectDlg::okClicked);
+    dialog.show();
+    QTest::mouseClick(child<QPushButton>("OKBtn"), Qt::LeftButton);
+    QTest::keyClick(child<QLineEdit>("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(ok.count(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(ConnectDlgTest, EveryOtherCloseReportsOneCancel) {
+    const std::pair<const char*, std::function<void(ConnectDlgTest&)>> ways[] = {
+        {"Cancel button",
+         [](ConnectDlgTest& t) { QTest::mouseClick(t.child<QPushButton>("CancelBtn"), Qt::LeftButton); }},
+        {"Escape", [](ConnectDlgTest& t) { QTest::keyClick(&t.dialog, Qt::Key_Escape); }},
+        {"close box", [](ConnectDlgTest& t) { t.dialog.close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        QSignalSpy cancelled(&dialog, &TConnectDlg::cancelled);
+        QSignalSpy ok(&dialog, &TConnectDlg::okClicked);
+        dialog.show();
+        close(*this);
+        EXPECT_EQ(cancelled.count(), 1);
+        EXPECT_EQ(ok.count(), 0);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+}
+
+TEST_F(ConnectDlgTest, ModalRunEndsWithTheGamesAccept) {
+    // As the game drives it: OK is answered by acceptWithOk() from the slot.
+    QObject::connect(&dialog, &TConnectDlg::okClicked, &dialog, &TConnectDlg::acceptWithOk);
+    dialog.setOkEnabled(true);
+    QTimer::singleShot(0, &dialog,
+                       [this] { QTest::mouseClick(child<QPushButton>("OKBtn"), Qt::LeftButton); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+
+    QSignalSpy cancelled(&dialog, &TConnectDlg::cancelled);
+    QTimer::singleShot(0, &dialog, [this] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_EQ(cancelled.count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// The settings file: what is read, what is written, and that nothing else in the file changes.
+#include "ui/dialogs/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QString path() const { return folder.filePath(QStringLiteral("tesgal.ini")); }
+    void write(const QByteArray& bytes) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray contents() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    void save(const Appearance& appearance) {
+        QString error;
+        ASSERT_TRUE(SaveAppearance(path(), appearance, &error)) << error.toStdString();
+    }
+
+    QTemporaryDir folder;
+};
+
+void ExpectAppearance(const Appearance& actual, std::uint32_t deskColor, int backIndex, int deskPicture) {
+    EXPECT_EQ(actual.deskColor, deskColor);
+    EXPECT_EQ(actual.backIndex, backIndex);
+    EXPECT_EQ(actual.deskPicture, deskPicture);
+}
+
+TEST_F(SettingsTest, MissingFileGivesTheDefaults) {
+    ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
+}
+
+TEST_F(SettingsTest, PathIsInTheCurrentFolder) {
+    EXPECT_EQ(SettingsPath(), QDir::current().absolutePath() + QStringLiteral("/tesgal.ini"));
+}
+
+TEST_F(SettingsTest, NewFileRoundTrip) {
+    save({0x123456, 3, 7});
+    EXPECT_EQ(contents(), QByteArray("[Settings]\nBGround=3\nDeskColor=1193046\nDeskTop=7\n"));
+    ExpectAppearance(ReadAppearance(path()), 0x123456, 3, 7);
+    save({0, 0, 0});
+    EXPECT_EQ(contents(), QByteArray("[Settings]\nBGround=0\nDeskColor=0\nDeskTop=0\n"));
+}
+
+TEST_F(SettingsTest, EverythingElseStaysByteForByte) {
+    struct Case {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"comments, other sections and keys around the three",
+         "; colours of the table\n\n[Other]\nDeskColor = 99\n  name = x ; not a comment\n"
+         "[Settings]   ; ours\n# the back\n  BGround = 2   \nKeep=this\nDeskColor=255\n"
+         "  ; last words\n\n[Tail]\nkeyonly\n",
+         "; colours of the table\n\n[Other]\nDeskColor = 99\n  name = x ; not a comment\n"
+         "[Settings]   ; ours\n# the back\n  BGround = 0   \nKeep=this\nDeskColor=65280\n"
+         "DeskTop=4\n  ; last words\n\n[Tail]\nkeyonly\n"},
+        {"Windows line ends, no section of ours", "[A]\r\nx=1\r\n",
+         "[A]\r\nx=1\r\n[Settings]\r\nBGround=0\r\nDeskColor=65280\r\nDeskTop=4\r\n"},
+        {"no line end at the end", "[Settings]\nOwn=1",
+         "[Settings]\nOwn=1\nBGround=0\nDeskColor=65280\nDeskTop=4\n"},
+        {"keys in another case keep their spelling", "[SETTINGS]\ndeskcolor=1\nbGROUND=3\ndesktop=2\n",
+         "[SETTINGS]\ndeskcolor=65280\nbGROUND=0\ndesktop=4\n"},
+        {"the section twice and a key twice: each copy gets the value",
+         "[Settings]\nBGround=1\n[X]\n[ settings ]\nBGround=2\n",
+         "[Settings]\nBGround=0\n[X]\n[ settings ]\nBGround=0\nDeskColor=65280\nDeskTop=4\n"},
+        {"byte order mark and text in another code page", "\xEF\xBB\xBF[Settings]\nName=\xcf\xf0\xe8\n",
+         "\xEF\xBB\xBF[Settings]\nName=\xcf\xf0\xe8\nBGround=0\nDeskColor=65280\nDeskTop=4\n"},
+        {"empty file", "", "[Settings]\nBGround=0\nDeskColor=65280\nDeskTop=4\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.before);
+        save({0x00FF00, 0, 4});
+        EXPECT_EQ(contents(), c.after);
+        ExpectAppearance(ReadAppearance(path()), 0x00FF00, 0, 4);
+    }
+}
+
+TEST_F(SettingsTest, KeysAndSectionMatchRegardlessOfCase) {
+    write("[sEtTiNgS]\ndeskcolor=255\nBGROUND=2\nDeskTOP=5\n");
+    ExpectAppearance(ReadAppearance(path()), 255, 2, 5);
+}
+
+TEST_F(SettingsTest, BadValuesGiveTheDefaults) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::uint32_t deskColor;
+        int backIndex;
+        int deskPicture;
+    };
+    const Case cases[] = {
+        {"BGround", "3", 0, 3, 0},
+        {"BGround", "4", 0, 1, 0},
+        {"BGround", "-1", 0, 1, 0},
+        {"BGround", "258", 0, 2, 0}, // the lowest 8 bits name back 2
+        {"BGround", "two", 0, 1, 0},
+        {"BGround", "2x", 0, 1, 0},
+        {"BGround", "0x2", 0, 1, 0},
+        {"BGround", "", 0, 1, 0},
+        {"BGround", "99999999999999999999999", 0, 1, 0},
+        {"DeskTop", "7", 0, 1, 7},
+        {"DeskTop", "8", 0, 1, 0},
+        {"DeskTop", "-3", 0, 1, 0},
+        {"DeskTop", "263", 0, 1, 7},
+        {"DeskTop", "picture", 0, 1, 0},
+        {"DeskColor", "16777215", 0xFFFFFF, 1, 0},
+        {"DeskColor", "16777216", 0, 1, 0},
+        {"DeskColor", "-1", 0, 1, 0},
+        {"DeskColor", "blue", 0, 1, 0},
+        {"DeskColor", " 42 ", 42, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        write(QByteArray("[Settings]\n") + c.key + '=' + c.value + '\n');
+        ExpectAppearance(ReadAppearance(path()), c.deskColor, c.backIndex, c.deskPicture);
+    }
+}
+
+TEST_F(SettingsTest, KeysOutsideTheSectionAreNotOurs) {
+    write("DeskColor=5\n[Other]\nBGround=3\n");
+    ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
+}
+
+TEST_F(SettingsTest, UnwritablePlacesFailWithTheFullPath) {
+    const QString missingFolder = folder.filePath(QStringLiteral("no/such/folder/tesgal.ini"));
+    const QString aFolder = folder.filePath(QStringLiteral("sub"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+    for (const QString& target : {missingFolder, aFolder}) {
+        SCOPED_TRACE(target.toStdString());
+        QString error;
+        EXPECT_FALSE(SaveAppearance(target, {1, 2, 3}, &error));
+        EXPECT_EQ(error, QStringLiteral("Unable to write to ") + target);
+        EXPECT_FALSE(SaveAppearance(target, {1, 2, 3}, nullptr));
+    }
+}
+
+TEST_F(SettingsTest, ReadOnlyFolderKeepsTheOldFile) {
+    write("[Settings]\nBGround=2\n");
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(path(), QFileDevice::ReadOwner);
+    const bool protectedHere = !QFileInfo(path()).isWritable();
+    QString error;
+    const bool saved = SaveAppearance(path(), {1, 3, 3}, &error);
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!protectedHere) GTEST_SKIP() << "permissions do not apply to this user";
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, QStringLiteral("Unable to write to ") + path());
+    EXPECT_EQ(contents(), QByteArray("[Settings]\nBGround=2\n"));
+}
+
+TEST_F(SettingsTest, TruncatedFileReadsWhatIsThere) {
+    write("[Settings]\nDeskColor=12\nBGro");
+    ExpectAppearance(ReadAppearance(path()), 12, 1, 0);
+    save({12, 2, 1});
+    EXPECT_EQ(contents(), QByteArray("[Settings]\nDeskColor=12\nBGro\nBGround=2\nDeskTop=1\n"));
+}
+
+QByteArray Garbage(qsizetype size, bool withNul) {
+    QRandomGenerator random(1234);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(withNul ? 0 : 1, 256));
+    return bytes;
+}
+
+TEST_F(SettingsTest, BinaryGarbageIsReadAsNothingAndKept) {
+    const QByteArray withoutNul = Garbage(4096, false);
+    write(withoutNul);
+    ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
+    save({7, 3, 6});
+    EXPECT_TRUE(contents().startsWith(withoutNul));
+    ExpectAppearance(ReadAppearance(path()), 7, 3, 6);
+
+    // A NUL byte ends what a reader sees, so values put after it would be lost: refuse, keep the file.
+    const QByteArray withNul = QByteArray("ab\0cd", 5) + Garbage(4096, true);
+    write(withNul);
+    ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
+    QString error;
+    EXPECT_FALSE(SaveAppearance(path(), {7, 3, 6}, &error));
+    EXPECT_EQ(error, QStringLiteral("Unable to write to ") + path());
+    EXPECT_EQ(contents(), withNul);
+}
+
+TEST_F(SettingsTest, TenMegabyteFile) {
+    QByteArray big = "[Settings]\n";
+    const QByteArray comment = "; " + QByteArray(98, 'c') + '\n';
+    while (big.size() < 10 * 1024 * 1024)
+        big += comment;
+    big += "DeskTop=3\n";
+    write(big);
+    ExpectAppearance(ReadAppearance(path()), 0, 1, 3);
+    save({1, 2, 5});
+    ExpectAppearance(ReadAppearance(path()), 1, 2, 5);
+    EXPECT_EQ(contents().size(), big.size() + qsizetype(sizeof("BGround=2\nDeskColor=1\n") - 1));
+}
+
+TEST(ColorValue, LowestByteIsRed) {
+    EXPECT_EQ(ValueFromColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
+    EXPECT_EQ(ColorFromValue(0x563412), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(ColorFromValue(0), QColor(Qt::black));
+    EXPECT_EQ(ValueFromColor(QColor(Qt::green)), 0x00FF00u);
+    EXPECT_EQ(ValueFromColor(QColor::fromHsv(200, 100, 50)),
+              ValueFromColor(QColor::fromHsv(200, 100, 50).toRgb()));
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// A table that records what the game shows and answers its questions by script.
+#pragma once
+
+#include "game/play/Game.h"
+#include "game/play/Table.h"
+
+#include <QStringList>
+#include <array>
+#include <deque>
+#include <functional>
+
+struct Buttons {
+    bool deal = false, change = false, raise = false, stand = false, pass = false;
+    bool operator==(const Buttons&) const = default;
+};
+
+class FakeTable : public Table {
+public:
+    Game* game = nullptr;
+    GameState* state = nullptr;
+
+    Buttons buttons{true, false, false, false, false};
+    std::uint8_t turn = 0;
+    QString partnerCombination, ownCombination, message, status, title = QStringLiteral("Покер");
+    QStringList messages; // every text the message line showed, in order
+    bool dealEnabled = true;
+    QString standCaption = QStringLiteral("Стоять");
+    int standTag = 2;
+    bool stakeShown = false;
+    std::array<std::uint8_t, 10> sides{};
+    std::array<CardCode, 10> codes{};
+    std::array<bool, 5> selected{};
+    std::uint8_t backIndex = 0xFF;
+    QString bankText = QStringLiteral("0000"), moneyTop, moneyBottom;
+
+    QStringList informations, questions, errors;
+    std::deque<bool> answers; // answers to questions, Yes when empty
+    std::function<void(const QString&)> onQuestion; // runs while the question is "open"
+    std::function<void(const QString&)> onInformation;
+
+    QString connectText = QStringLiteral("Выберите режим игры");
+    bool okEnabled = false, serverButton = true, clientButton = true, addressHidden = false, accepted = false;
+    std::function<bool()> connectScript;
+    std::array<int, 4> settingsAnswer{0, 2, 0, 0};
+    std::array<int, 4> settingsShown{};
+    bool settingsOk = true;
+    bool settingsRead = false;
+
+    bool closed = false, ended = false;
+    int sleptMs = 0, tableRepaints = 0;
+
+    void ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) override {
+        buttons = {deal, change, raise, stand, pass};
+    }
+    void ShowTurn(std::uint8_t code) override {
+        if (code <= 3) turn = code;
+    }
+    void ShowMoney() override;
+    void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) override;
+    void setCardSide(int card, std::uint8_t side) override { sides.at(card - 1) = side; }
+    void SetBgAll(std::uint8_t index) override { backIndex = index; }
+    bool cardSelected(int slot) const override { return selected.at(slot); }
+    void selectCard(int slot, bool on) override { selected.at(slot) = on; }
+    void repaintTable() override { ++tableRepaints; }
+    void setText(TableText which, const QString& text) override;
+    void setStatus(const QString& text) override { status = text; }
+    void setTitle(const QString& text) override { title = text; }
+    void setDealEnabled(bool enabled) override { dealEnabled = enabled; }
+    void setStandButton(const QString& caption, int tag) override {
+        standCaption = caption;
+        standTag = tag;
+    }
+    void showStakeGroup(bool shown) override { stakeShown = shown; }
+    void information(const QString& text) override;
+    bool question(const QString& text) override;
+    void socketError(const QString& text, const QString& report) override { errors << text + "|" + report; }
+    bool runConnectDialog() override { return connectScript ? connectScript() : false; }
+    void connectStatus(const QString& text) override { connectText = text; }
+    void setConnectOkEnabled(bool enabled) override { okEnabled = enabled; }
+    void setModeButtonsEnabled(bool server, bool client) override {
+        serverButton = server;
+        clientButton = client;
+    }
+    void hideServerAddress() override { addressHidden = true; }
+    void acceptConnectDialog() override { accepted = true; }
+    bool runSettingsDialog(std::array<int, 4>& selection) override;
+    void ReadSettings() override { settingsRead = true; }
+    void closeWindow() override;
+    void endProgram() override { ended = true; }
+    void processEvents() override;
+    void sleep(int milliseconds) override { sleptMs += milliseconds; }
+
+    // Bottom-row codes and top-row codes as shown.
+    std::array<CardCode, 5> bottomCodes() const;
+    std::array<CardCode, 5> topCodes() const;
+};

@@ -1,0 +1,73 @@
+// Two copies of the game in one process, talking over real loopback TCP on a free port.
+#pragma once
+
+#include "FakeTable.h"
+
+#include <QByteArray>
+#include <QTcpSocket>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Runs the event loop until the condition holds or the time is up; returns the condition.
+bool SpinUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+// Runs the event loop for a while, for things that must NOT happen.
+void SpinFor(int milliseconds);
+
+struct Copy {
+    FakeTable table;
+    Game game{table};
+    Copy() {
+        table.game = &game;
+        table.state = &game.state();
+    }
+    GameState& gs() { return game.state(); }
+};
+
+// A deck whose first 20 entries are the given codes, followed by the rest of 1..54 in order.
+std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& first);
+
+class TwoCopies {
+public:
+    Copy server, client;
+
+    // Connects both copies and runs both start sequences; the server's settings dialog answers
+    // with the given selection (or Cancel when settingsOk is false).
+    bool setUp(std::array<int, 4> settings = {0, 2, 0, 0}, bool settingsOk = true);
+    // Deals from a fixed deck and waits until the client shows its hand.
+    bool deal(const std::array<std::uint8_t, 54>& deck);
+    // Waits until nothing more is pending between the two copies.
+    void settle();
+    Copy& side(bool serverSide) { return serverSide ? server : client; }
+};
+
+// A bare TCP peer that speaks raw bytes to a copy.
+class RawPeer {
+public:
+    QTcpSocket socket;
+    QByteArray received;
+    RawPeer();
+    bool connectTo(quint16 port);
+    void send(const QByteArray& bytes);
+    bool waitForBytes(qsizetype count, int milliseconds = 5000);
+};
+
+QByteArray RecordBytes(const Packet& packet);
+Packet RecordFrom(const QByteArray& bytes, qsizetype offset = 0);
+
+// Card code from a short name: rank "2".."10", "J", "Q", "K", "A" and suit S, C, D, H; "X1" and
+// "X2" are the jokers 53 and 54.
+std::uint8_t Card(const char* name);
+std::array<CardCode, 5> Codes(const Hand& hand);
+
+// A server copy whose partner is a raw TCP peer: the peer sees the exact bytes.
+class ServerWithRawPeer {
+public:
+    Copy server;
+    RawPeer peer;
+    // Runs the server's start sequence; the peer then holds the pkSettings record.
+    bool setUp(std::array<int, 4> settings = {0, 2, 0, 0});
+    // Sends one record from the peer and waits until the server has handled it.
+    void sendFromPeer(const Packet& packet);
+};

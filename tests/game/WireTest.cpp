@@ -1,0 +1,132 @@
+// The wire record's text rules and the link's gathering and dispatch of records.
+#include "TwoCopies.h"
+
+#include "game/play/Link.h"
+#include "game/play/WireText.h"
+
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+
+Packet Numbered(std::uint8_t kind, std::int32_t value) {
+    Packet packet;
+    packet.Kind = kind;
+    packet.Value = value;
+    packet.Cards[0] = static_cast<std::uint8_t>(value);
+    return packet;
+}
+
+} // namespace
+
+TEST(WireText, EncodesCodePage1251AndCutsAt40Bytes) {
+    EXPECT_EQ(EncodeWireText(QStringLiteral("Привет Ёё")), QByteArray::fromHex("cff0e8e2e5f220a8b8"));
+    EXPECT_EQ(EncodeWireText(QStringLiteral("a€b")), QByteArray("a\x88" "b"));
+    EXPECT_EQ(EncodeWireText(QStringLiteral("日本\x1A")), QByteArray("???"));
+    EXPECT_EQ(EncodeWireText(QString(60, QChar(u'ж'))).size(), 40);
+    EXPECT_EQ(DecodeWireText("\xcf\xf0\xe8"), QStringLiteral("При"));
+}
+
+TEST(WireText, LengthByteAbove40ReadsAs40AndTailOfLongerTextStays) {
+    Packet packet;
+    SetPacketText(packet, QString(40, QChar('a')));
+    SetPacketText(packet, QStringLiteral("bb"));
+    EXPECT_EQ(packet.TextLength, 2);
+    EXPECT_EQ(packet.Text[2], 'a') << "bytes after the length are left as they were";
+    EXPECT_EQ(PacketText(packet), QStringLiteral("bb"));
+    packet.TextLength = 200;
+    EXPECT_EQ(PacketText(packet).size(), 40);
+}
+
+TEST(WireText, PartnerTextLosesControlCharacters) {
+    Packet packet;
+    packet.setTextBytes(std::string_view("a\r\nb\tc\x1b[2Jd\x7f", 12));
+    EXPECT_EQ(PacketText(packet), QStringLiteral("abc[2Jd"));
+}
+
+class LinkTest : public ::testing::Test {
+protected:
+    Link server;
+    RawPeer peer;
+    std::vector<Packet> received;
+
+    void SetUp() override {
+        QObject::connect(&server, &Link::record, &server, [this](const Packet& p) { received.push_back(p); });
+        QString error;
+        ASSERT_TRUE(server.listen(0, &error)) << error.toStdString();
+        ASSERT_TRUE(peer.connectTo(server.serverPort()));
+        ASSERT_TRUE(SpinUntil([this] { return server.isOpen(); }));
+    }
+};
+
+TEST_F(LinkTest, ThreeRecordsInOneSegmentAreThreeDispatchesInOrder) {
+    peer.send(RecordBytes(Numbered(2, 1)) + RecordBytes(Numbered(6, 2)) + RecordBytes(Numbered(3, 3)));
+    ASSERT_TRUE(SpinUntil([this] { return received.size() == 3; }));
+    EXPECT_EQ(received[0].Kind, 2);
+    EXPECT_EQ(received[1].Kind, 6);
+    EXPECT_EQ(received[2].Kind, 3);
+    EXPECT_EQ(received[2].Value, 3);
+}
+
+TEST_F(LinkTest, RecordSplitAtEveryByteBoundaryIsDispatchedWhole) {
+    for (int cut = 1; cut < static_cast<int>(PacketSize); ++cut) {
+        const QByteArray bytes = RecordBytes(Numbered(8, cut));
+        peer.send(bytes.left(cut));
+        SpinFor(2);
+        ASSERT_EQ(received.size(), static_cast<std::size_t>(cut - 1)) << "dispatched before whole at " << cut;
+        peer.send(bytes.mid(cut));
+        ASSERT_TRUE(SpinUntil([&] { return received.size() == static_cast<std::size_t>(cut); }));
+        EXPECT_EQ(RecordBytes(received.back()), bytes);
+    }
+}
+
+TEST_F(LinkTest, TwoAndAHalfRecordsThenTheRest) {
+    const QByteArray all = RecordBytes(Numbered(4, 1)) + RecordBytes(Numbered(5, 2)) + RecordBytes(Numbered(7, 3));
+    peer.send(all.left(150));
+    ASSERT_TRUE(SpinUntil([this] { return received.size() == 2; }));
+    SpinFor(10);
+    EXPECT_EQ(received.size(), 2u);
+    peer.send(all.mid(150));
+    ASSERT_TRUE(SpinUntil([this] { return received.size() == 3; }));
+    EXPECT_EQ(received[2].Kind, 7);
+}
+
+TEST_F(LinkTest, SecondConnectionIsClosedAtOnceAndThePartnerStays) {
+    RawPeer intruder;
+    intruder.socket.connectToHost(QStringLiteral("127.0.0.1"), server.serverPort());
+    EXPECT_TRUE(SpinUntil([&] { return intruder.socket.state() == QAbstractSocket::UnconnectedState; }));
+    intruder.send(RecordBytes(Numbered(8, 9)));
+    peer.send(RecordBytes(Numbered(8, 1)));
+    ASSERT_TRUE(SpinUntil([this] { return received.size() == 1; }));
+    SpinFor(20);
+    EXPECT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].Value, 1);
+}
+
+TEST_F(LinkTest, PartnersLastRecordComesBeforeItsEnd) {
+    std::vector<std::string> events;
+    QObject::connect(&server, &Link::record, &server, [&](const Packet&) { events.push_back("record"); });
+    QObject::connect(&server, &Link::failed, &server, [&](Link::Operation, const QString&) { events.push_back("end"); });
+    QObject::connect(&server, &Link::partnerClosed, &server, [&] { events.push_back("end"); });
+    peer.send(RecordBytes(Numbered(7, 0)));
+    peer.socket.disconnectFromHost();
+    ASSERT_TRUE(SpinUntil([&] { return events.size() >= 2; }));
+    EXPECT_EQ(events[0], "record");
+    EXPECT_EQ(events[1], "end");
+}
+
+TEST(Link, SendWithoutPartnerDoesNothing) {
+    Link link;
+    link.send(Numbered(8, 1));
+    EXPECT_FALSE(link.isOpen());
+}
+
+TEST(Link, TakenPortIsReportedWithItsNumber) {
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+    Link link;
+    QString error;
+    EXPECT_FALSE(link.listen(holder.serverPort(), &error));
+    EXPECT_TRUE(error.contains(QString::number(holder.serverPort()))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("--port"))) << error.toStdString();
+}

@@ -1,0 +1,57 @@
+#include "ui/Pictures.h"
+
+#include <QDir>
+#include <QHash>
+#include <QImage>
+
+// The resource lives in a static library; naming its initialiser here keeps it in the program.
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace {
+
+constexpr auto kDoubleSuffix = "@2X";
+
+struct PictureFiles {
+    QString single; // resource path of the picture at its own size
+    QString twice;  // resource path of the rendering at twice the size, or empty
+};
+
+// Upper-case name -> resource paths, read from the resource folder once.
+const QHash<QString, PictureFiles>& pictureTable() {
+    static const QHash<QString, PictureFiles> table = [] {
+        initPictureResources();
+        QHash<QString, PictureFiles> files;
+        const QDir folder(":/pictures");
+        for (const QString& file : folder.entryList(QDir::Files)) {
+            QString name = file.section('.', 0, 0).toUpper();
+            const bool twice = name.endsWith(kDoubleSuffix);
+            if (twice) name.chop(static_cast<int>(qstrlen(kDoubleSuffix)));
+            (twice ? files[name].twice : files[name].single) = folder.filePath(file);
+        }
+        return files;
+    }();
+    return table;
+}
+
+} // namespace
+
+QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
+    const auto& table = pictureTable();
+    const auto found = table.constFind(name.toUpper());
+    if (found == table.constEnd() || found->single.isEmpty()) return {};
+    if (devicePixelRatio >= 1.5 && !found->twice.isEmpty()) {
+        QPixmap pixmap(found->twice);
+        pixmap.setDevicePixelRatio(2);
+        return pixmap;
+    }
+    return QPixmap(found->single);
+}
+
+QStringList PictureNames() {
+    QStringList names = pictureTable().keys();
+    names.sort();
+    return names;
+}

@@ -1,0 +1,14 @@
+// Pictures of the game, compiled into the program as resources and found by name.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+
+// Finds a picture by name regardless of case ("bk2" finds "BK2"); a null pixmap for an unknown name.
+// With a device pixel ratio of 1.5 or more the @2x rendering is used (setDevicePixelRatio(2)), so
+// the logical size stays the same.
+QPixmap LoadPicture(const QString& name, qreal devicePixelRatio = 1.0);
+
+// Every name, upper case, without @2x.
+QStringList PictureNames();

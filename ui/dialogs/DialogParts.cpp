@@ -1,0 +1,106 @@
+#include "ui/dialogs/DialogParts.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace dialogs {
+
+void SetUpDialog(QDialog* dialog, const QString& caption, int width, int height) {
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    dialog->setFixedSize(width, height);
+    // The places and sizes of the controls were laid out for a small sans serif face of 11 pixels;
+    // Liberation Sans has the widths they were made for (fontconfig substitutes where it is missing).
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    dialog->setFont(font);
+}
+
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QPoint& position) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(position);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* AddEdit(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QFrame* AddBevel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFrameShape(geometry.height() <= 2 ? QFrame::HLine : QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel* AddImage(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* image = new QLabel(parent);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setGeometry(geometry);
+    return image;
+}
+
+TRadioGroup::TRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
+                         const QRect& geometry, int columns)
+    : QGroupBox(caption, parent) {
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(geometry);
+
+    // The buttons share the area inside the frame, below the caption: equal columns, and equal rows
+    // filled column by column.
+    const int count = static_cast<int>(items.size());
+    columns = std::max(1, columns);
+    const int perColumn = std::max(1, (count + columns - 1) / columns);
+    const QRect area = contentsRect();
+    const int left = area.left() + 3;
+    const int columnWidth = (area.right() + 1 - left) / columns;
+    const int rowHeight = area.height() / perColumn;
+    const int top = area.top() + (area.height() % perColumn) / 2;
+    for (int i = 0; i < count; ++i) {
+        auto* radio = new QRadioButton(items[i], this);
+        radio->setGeometry(left + (i / perColumn) * columnWidth, top + (i % perColumn) * rowHeight,
+                           columnWidth, rowHeight);
+        group.addButton(radio, i);
+        buttons.push_back(radio);
+    }
+}
+
+void TRadioGroup::setItemIndex(int index) {
+    if (index == -1) {
+        // An exclusive group will not let its checked button go, so lift the rule for a moment.
+        if (QAbstractButton* checked = group.checkedButton()) {
+            group.setExclusive(false);
+            checked->setChecked(false);
+            group.setExclusive(true);
+        }
+        return;
+    }
+    if (index < 0 || index >= count()) return;
+    buttons[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+} // namespace dialogs

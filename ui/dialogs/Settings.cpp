@@ -1,0 +1,263 @@
+#include "ui/dialogs/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+// The file is handled as bytes, exactly as stored: no text conversion, so nothing of it is changed
+// by reading it in and writing it back.
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr const char* SectionName = "Settings";
+constexpr const char* KeyDeskColor = "DeskColor";
+constexpr const char* KeyBackIndex = "BGround";
+constexpr const char* KeyDeskPicture = "DeskTop";
+
+// A settings file is a few lines; anything far larger is not one of ours and is not read into memory.
+constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+enum class FileState { Missing, Read, Unreadable };
+
+FileState ReadFileBytes(const QString& path, QByteArray& bytes) {
+    bytes.clear();
+    const QFileInfo info(path);
+    if (!info.exists()) return FileState::Missing;
+    // A directory, pipe or device is not a settings file; opening a pipe could block forever.
+    if (!info.isFile() || info.size() > MaxFileSize) return FileState::Unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return FileState::Unreadable;
+    bytes = file.read(MaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
+        bytes.clear();
+        return FileState::Unreadable;
+    }
+    return FileState::Read;
+}
+
+// Parses the bytes the same way for reading and for checking a save. An error leaves it empty.
+bool LoadIni(CSimpleIniA& ini, const QByteArray& bytes) {
+    if (ini.LoadData(bytes.constData(), static_cast<size_t>(bytes.size())) < 0) {
+        ini.Reset();
+        return false;
+    }
+    return true;
+}
+
+// The value of a key as a decimal integer; nothing for a missing key or anything else in its place.
+std::optional<long long> IntegerValue(const CSimpleIniA& ini, const char* key) {
+    const char* text = ini.GetValue(SectionName, key, nullptr);
+    if (!text || !*text) return std::nullopt;
+    const char* end = text + std::strlen(text);
+    long long value = 0;
+    const auto [rest, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || rest != end) return std::nullopt;
+    return value;
+}
+
+Appearance AppearanceFromIni(const CSimpleIniA& ini) {
+    Appearance appearance;
+    if (const auto value = IntegerValue(ini, KeyDeskColor); value && *value >= 0 && *value <= 0xFFFFFF)
+        appearance.deskColor = static_cast<std::uint32_t>(*value);
+    // Card back and table picture keep the lowest 8 bits; a result that names no picture is refused.
+    if (const auto value = IntegerValue(ini, KeyBackIndex)) {
+        const auto low = static_cast<std::uint8_t>(static_cast<unsigned long long>(*value) & 0xFF);
+        if (low <= 3) appearance.backIndex = low;
+    }
+    if (const auto value = IntegerValue(ini, KeyDeskPicture)) {
+        const auto low = static_cast<std::uint8_t>(static_cast<unsigned long long>(*value) & 0xFF);
+        if (low <= 7) appearance.deskPicture = low;
+    }
+    return appearance;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool EqualsNoCase(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    return true;
+}
+
+QByteArrayView Trimmed(QByteArrayView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+struct KeyValue {
+    const char* key;
+    QByteArray value;
+    bool present = false;
+};
+
+// Puts the values into the bytes of an INI file, touching nothing else: the value of every line of
+// the keys inside a section "Settings" is replaced in place, keys not found are added at the end of the
+// last such section, and a missing section is added at the end of the file. Lines are recognised as
+// SimpleIni recognises them (comments start with ';' or '#', keys and sections match regardless of
+// ASCII case), so what is written here is what the reading finds.
+QByteArray PutValues(const QByteArray& bytes, std::array<KeyValue, 3>& values) {
+    QByteArray newline = "\n";
+    if (const qsizetype at = bytes.indexOf('\n'); at > 0 && bytes[at - 1] == '\r') newline = "\r\n";
+
+    struct Replacement {
+        qsizetype begin;
+        qsizetype end;
+        QByteArray text;
+    };
+    std::vector<Replacement> replacements;
+    std::optional<qsizetype> insertAt; // just after the last line of the last "Settings" section
+    bool inSettings = false;
+
+    const qsizetype size = bytes.size();
+    qsizetype lineBegin = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (lineBegin < size) {
+        qsizetype lineEnd = lineBegin;
+        while (lineEnd < size && bytes[lineEnd] != '\n' && bytes[lineEnd] != '\r')
+            ++lineEnd;
+        qsizetype next = lineEnd;
+        if (next < size && bytes[next] == '\r') ++next;
+        if (next < size && bytes[next] == '\n' && (next == lineEnd || bytes[next - 1] == '\r')) ++next;
+
+        const QByteArrayView line = QByteArrayView(bytes).sliced(lineBegin, lineEnd - lineBegin);
+        const QByteArrayView content = Trimmed(line);
+        if (content.startsWith('[')) {
+            if (const qsizetype close = content.indexOf(']'); close > 0) {
+                inSettings = EqualsNoCase(Trimmed(content.sliced(1, close - 1)), SectionName);
+                if (inSettings) insertAt = next;
+            }
+        } else if (!content.isEmpty() && content[0] != ';' && content[0] != '#') {
+            const qsizetype equals = line.indexOf('=');
+            if (equals >= 0 && !Trimmed(line.first(equals)).isEmpty() && inSettings) {
+                const QByteArrayView key = Trimmed(line.first(equals));
+                for (KeyValue& entry : values) {
+                    if (!EqualsNoCase(key, entry.key)) continue;
+                    qsizetype valueBegin = lineBegin + equals + 1;
+                    qsizetype valueEnd = lineEnd;
+                    while (valueBegin < valueEnd && IsBlank(bytes[valueBegin]))
+                        ++valueBegin;
+                    while (valueEnd > valueBegin && IsBlank(bytes[valueEnd - 1]))
+                        --valueEnd;
+                    replacements.push_back({valueBegin, valueEnd, entry.value});
+                    entry.present = true;
+                }
+            }
+            if (inSettings) insertAt = next;
+        }
+        lineBegin = next;
+    }
+
+    QByteArray added;
+    for (const KeyValue& entry : values)
+        if (!entry.present) added += QByteArray(entry.key) + '=' + entry.value + newline;
+    qsizetype at = insertAt.value_or(size);
+    if (!insertAt && !added.isEmpty()) added.prepend(QByteArray("[") + SectionName + ']' + newline);
+    if (!added.isEmpty() && at == size && size > 0 && bytes.back() != '\n' && bytes.back() != '\r')
+        added.prepend(newline);
+
+    QByteArray result;
+    result.reserve(size + added.size() + 32);
+    qsizetype copied = 0;
+    for (const Replacement& replacement : replacements) {
+        if (at >= copied && at <= replacement.begin) {
+            result += QByteArrayView(bytes).sliced(copied, at - copied);
+            result += added;
+            copied = at;
+            at = -1;
+        }
+        result += QByteArrayView(bytes).sliced(copied, replacement.begin - copied);
+        result += replacement.text;
+        copied = replacement.end;
+    }
+    if (at >= copied) {
+        result += QByteArrayView(bytes).sliced(copied, at - copied);
+        result += added;
+        copied = at;
+    }
+    result += QByteArrayView(bytes).sliced(copied);
+    return result;
+}
+
+} // namespace
+
+QString SettingsPath() {
+    return QDir::current().absoluteFilePath(QStringLiteral("tesgal.ini"));
+}
+
+Appearance ReadAppearance(const QString& path) {
+    QByteArray bytes;
+    CSimpleIniA ini(false, false, false);
+    if (ReadFileBytes(path, bytes) == FileState::Read) LoadIni(ini, bytes);
+    return AppearanceFromIni(ini);
+}
+
+bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error) {
+    const auto fail = [&] {
+        if (error)
+            *error = QStringLiteral("Unable to write to %1")
+                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+        return false;
+    };
+
+    // The rest of the file must survive the save, so a file that cannot be read is left alone.
+    QByteArray bytes;
+    if (ReadFileBytes(path, bytes) == FileState::Unreadable) return fail();
+    CSimpleIniA original(false, false, false);
+    if (!LoadIni(original, bytes)) return fail();
+
+    std::array<KeyValue, 3> values{{
+        {KeyBackIndex, QByteArray::number(appearance.backIndex)},
+        {KeyDeskColor, QByteArray::number(appearance.deskColor)},
+        {KeyDeskPicture, QByteArray::number(appearance.deskPicture)},
+    }};
+    const QByteArray updated = PutValues(bytes, values);
+
+    // Make sure the new bytes read back as written (a NUL byte, for one, ends what the reader sees).
+    CSimpleIniA check(false, false, false);
+    if (!LoadIni(check, updated)) return fail();
+    for (const KeyValue& entry : values) {
+        const char* stored = check.GetValue(SectionName, entry.key, nullptr);
+        if (!stored || entry.value != stored) return fail();
+    }
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) return fail();
+    if (file.write(updated) != updated.size()) {
+        file.cancelWriting();
+        return fail();
+    }
+    if (!file.commit()) return fail();
+    return true;
+}
+
+QColor ColorFromValue(std::uint32_t value) {
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+std::uint32_t ValueFromColor(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8 |
+           static_cast<std::uint32_t>(rgb.blue()) << 16;
+}

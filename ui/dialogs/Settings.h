@@ -1,0 +1,30 @@
+// The settings file: the player's card back, table colour and table picture, kept between runs in
+// "tesgal.ini" (section "Settings") in the current directory.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <cstdint>
+
+struct Appearance {
+    std::uint32_t deskColor = 0;  // colour value: red in the lowest byte, then green, then blue
+    std::uint8_t backIndex = 1;   // 0..3: back picture "BK1".."BK4"
+    std::uint8_t deskPicture = 0; // 0 none, 1..7: table picture "DT1".."DT7"
+};
+
+// "tesgal.ini" in the current directory, as an absolute path.
+QString SettingsPath();
+
+// Reads the three keys of section "Settings"; keys match regardless of case. A missing or unreadable
+// file, a missing key, a value that is not a decimal integer or one out of range gives the default.
+Appearance ReadAppearance(const QString& path);
+
+// Writes "BGround", "DeskColor" and "DeskTop" into section "Settings" as decimal integers. Every other
+// byte of the file stays as it was. The new file replaces the old one in a single rename, so a failed
+// save loses nothing. On failure returns false and sets *error (when given) to
+// "Unable to write to <full path>".
+bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error);
+
+// Colour value (0x00BBGGRR) to and from QColor.
+QColor ColorFromValue(std::uint32_t value);
+std::uint32_t ValueFromColor(const QColor& color);

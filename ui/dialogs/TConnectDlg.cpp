@@ -1,0 +1,92 @@
+#include "ui/dialogs/TConnectDlg.h"
+
+#include "ui/dialogs/DialogParts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const QString OpeningStatus = QStringLiteral("Выберите режим игры");
+}
+
+TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
+    using namespace dialogs;
+    SetUpDialog(this, QStringLiteral("Соединение"), 313, 160);
+
+    Bevel1 = AddBevel(this, "Bevel1", {8, 9, 297, 114});
+    Bevel2 = AddBevel(this, "Bevel2", {8, 50, 297, 2});
+    Button1 = AddButton(this, "Button1", QStringLiteral("Быть сервером"), {16, 18, 121, 27});
+    Button2 = AddButton(this, "Button2", QStringLiteral("Быть клиентом"), {16, 64, 121, 27});
+    Label1 = AddLabel(this, "Label1", QStringLiteral("Адрес сервера или имя хоста"), {148, 54});
+    Edit1 = AddEdit(this, "Edit1", QStringLiteral("127.0.0.1"), {148, 72, 151, 21});
+
+    Label2 = AddLabel(this, "Label2", OpeningStatus, {16, 102});
+    QFont statusFont = Label2->font();
+    statusFont.setPixelSize(13);
+    Label2->setFont(statusFont);
+    QPalette statusPalette = Label2->palette();
+    statusPalette.setColor(QPalette::WindowText, Qt::blue);
+    Label2->setPalette(statusPalette);
+    Label2->adjustSize();
+
+    OKBtn = AddButton(this, "OKBtn", QStringLiteral("OK"), {11, 127, 75, 25});
+    OKBtn->setDefault(true);
+    OKBtn->setEnabled(false);
+    CancelBtn = AddButton(this, "CancelBtn", QStringLiteral("Cancel"), {228, 127, 75, 25});
+
+    connect(Button1, &QPushButton::clicked, this, &TConnectDlg::serverClicked);
+    connect(Button2, &QPushButton::clicked, this, [this] { emit clientClicked(address()); });
+    connect(OKBtn, &QPushButton::clicked, this, &TConnectDlg::okClicked);
+    connect(CancelBtn, &QPushButton::clicked, this, &TConnectDlg::reject);
+}
+
+void TConnectDlg::setStatus(const QString& text) {
+    Label2->setText(text);
+    Label2->adjustSize();
+}
+
+void TConnectDlg::setOkEnabled(bool enabled) {
+    OKBtn->setEnabled(enabled);
+}
+
+void TConnectDlg::setModeButtonsEnabled(bool server, bool client) {
+    Button1->setEnabled(server);
+    Button2->setEnabled(client);
+}
+
+void TConnectDlg::hideAddress() {
+    Label1->hide();
+    Edit1->hide();
+}
+
+void TConnectDlg::acceptWithOk() {
+    accept();
+}
+
+void TConnectDlg::reset() {
+    setModeButtonsEnabled(true, true);
+    Label1->show();
+    Edit1->show();
+    setStatus(OpeningStatus);
+    setOkEnabled(false);
+}
+
+QString TConnectDlg::address() const {
+    return Edit1->text().trimmed();
+}
+
+void TConnectDlg::reject() {
+    // The close box ends in reject() too; a handler of cancelled() may close the dialog again.
+    if (!cancelReported) {
+        cancelReported = true;
+        emit cancelled();
+    }
+    QDialog::reject();
+}
+
+void TConnectDlg::showEvent(QShowEvent* event) {
+    cancelReported = false;
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,50 @@
+// The connect dialog: the player chooses to be the server or the client. It only shows the state it
+// is given and reports clicks; the game decides what happens.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TConnectDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TConnectDlg(QWidget* parent = nullptr);
+
+    void setStatus(const QString& text); // the blue status line
+    void setOkEnabled(bool enabled);
+    void setModeButtonsEnabled(bool server, bool client);
+    void hideAddress();  // hides the address caption and field
+    void acceptWithOk(); // closes the dialog with Accepted
+    void reset();        // the state at opening; the address typed stays
+
+    QString address() const; // the address field, trimmed
+
+    // Every way of closing other than acceptWithOk() (Cancel, Escape, the close box, a call) ends
+    // here; cancelled() is emitted once per closing.
+    void reject() override;
+
+signals:
+    void serverClicked();
+    void clientClicked(const QString& address);
+    void okClicked(); // OK does not close the dialog; the game calls acceptWithOk()
+    void cancelled();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QFrame* Bevel1;
+    QFrame* Bevel2;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QLabel* Label2;
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    bool cancelReported = false;
+};
