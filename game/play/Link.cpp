@@ -123,16 +123,20 @@ void Link::onReadyRead() {
     while (inbox.size() < InboxLimit) {
         const QByteArray chunk = socket->read(ReadBufferSize);
         if (chunk.isEmpty()) break;
-        pending.append(chunk);
-        qsizetype offset = 0;
-        while (pending.size() - offset >= static_cast<qsizetype>(PacketSize)) {
-            Item item{Item::Type::Record, {}, Operation::Other, {}};
-            std::memcpy(&item.record, pending.constData() + offset, PacketSize);
-            offset += static_cast<qsizetype>(PacketSize);
-            enqueue(std::move(item));
-        }
-        pending.remove(0, offset);
+        gather(chunk);
     }
+}
+
+void Link::gather(const QByteArray& chunk) {
+    pending.append(chunk);
+    qsizetype offset = 0;
+    while (pending.size() - offset >= static_cast<qsizetype>(PacketSize)) {
+        Item item{Item::Type::Record, {}, Operation::Other, {}};
+        std::memcpy(&item.record, pending.constData() + offset, PacketSize);
+        offset += static_cast<qsizetype>(PacketSize);
+        enqueue(std::move(item));
+    }
+    pending.remove(0, offset);
 }
 
 void Link::onError() {

@@ -41,6 +41,9 @@ public:
     // Sends one whole record; does nothing without an open partner connection.
     void send(const Packet& record);
 
+    // Takes bytes as if they had arrived from the partner (for tests and fuzzing).
+    void feed(const QByteArray& bytes) { gather(bytes); }
+
     // While held, received records wait: a handler that only lets the window repaint is not
     // entered again by the partner's next record.
     void setHeld(bool held);
@@ -66,6 +69,7 @@ private:
     void adopt(QTcpSocket* socket);
     void onNewConnection();
     void onReadyRead();
+    void gather(const QByteArray& chunk);
     void onError();
     void enqueue(Item item);
     void scheduleDispatch();
