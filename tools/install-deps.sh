@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages zelmor needs to build, test and run. As root it runs apt-get;
+# otherwise it prints the exact command to run and stops.
+#   tools/install-deps.sh            build, tests and the game
+#   tools/install-deps.sh --fuzz     also clang and its fuzzer runtime
+set -euo pipefail
+
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
+          libsimpleini-dev fonts-dejavu-core fonts-liberation)
+if [[ "${1:-}" == "--fuzz" ]]; then
+    packages+=(clang-14 libclang-rt-14-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -eq 0 ]]; then
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+else
+    echo "zelmor needs these Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+fi
