@@ -1,0 +1,191 @@
+#include "UiTestSupport.h"
+
+#include "ui/Pictures.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using TableDisplay = ShownForm;
+
+bool Shown(TForm1& form, const char* name) {
+    return !Child(form, name)->isHidden();
+}
+
+TEST_F(TableDisplay, StartsAsLaidOut) {
+    EXPECT_EQ(Child<QLabel>(*form, "Label11")->text(), QStringLiteral("0000"));
+    EXPECT_EQ(Child<QLabel>(*form, "Label8")->text(), QStringLiteral("BANK"));
+    EXPECT_TRUE(Shown(*form, "Button2"));
+    EXPECT_TRUE(Shown(*form, "BitBtn1"));
+    EXPECT_TRUE(Shown(*form, "Image1"));
+    for (const char* hidden : {"Button4", "Button5", "Button6", "Button7", "RadioGroup1", "Image2", "Image3"})
+        EXPECT_FALSE(Shown(*form, hidden)) << hidden;
+    EXPECT_EQ(Child(*form, "Button5")->property("Tag").toInt(), 1);
+    EXPECT_EQ(Child(*form, "Button6")->property("Tag").toInt(), 2);
+    EXPECT_EQ(Child(*form, "Button7")->property("Tag").toInt(), 3);
+    EXPECT_EQ(Child(*form, "Button2")->geometry(), QRect(5, 6, 75, 29));
+    EXPECT_EQ(Child(*form, "RadioGroup1")->geometry(), QRect(267, 4, 195, 30));
+    EXPECT_EQ(Child(*form, "Button4")->geometry(), QRect(467, 8, 68, 25));
+}
+
+TEST_F(TableDisplay, ShowTurnMarksTheRows) {
+    struct Case {
+        int code;
+        bool own, partner;
+    };
+    const Case cases[] = {{1, true, false}, {0, false, false}, {2, false, true},  {3, true, true},
+                          {4, true, true},  {255, true, true}, {0, false, false}, {7, false, false}};
+    for (const Case& c : cases) {
+        form->ShowTurn(static_cast<std::uint8_t>(c.code));
+        EXPECT_EQ(Shown(*form, "Image3"), c.own) << "code " << c.code;
+        EXPECT_EQ(Shown(*form, "Image2"), c.partner) << "code " << c.code;
+    }
+}
+
+TEST_F(TableDisplay, ShowMoneyPutsOwnMoneyAtTheBottom) {
+    struct Case {
+        int isServer, server, client, bank;
+        const char *top, *bottom, *bankText;
+    };
+    const Case cases[] = {{1, 495, 480, 25, "480$", "495$", "25$"},
+                          {0, 495, 480, 25, "495$", "480$", "25$"},
+                          {1, -15, 1000, 0, "1000$", "-15$", "0$"},
+                          {0, -15, 1000, 0, "-15$", "1000$", "0$"}};
+    for (const Case& c : cases) {
+        state.IsServer = static_cast<std::uint8_t>(c.isServer);
+        state.ServerMoney = c.server;
+        state.ClientMoney = c.client;
+        state.Bank = c.bank;
+        form->ShowMoney();
+        EXPECT_EQ(Child<QLabel>(*form, "Label9")->text(), QString::fromLatin1(c.top));
+        EXPECT_EQ(Child<QLabel>(*form, "Label12")->text(), QString::fromLatin1(c.bottom));
+        EXPECT_EQ(Child<QLabel>(*form, "Label11")->text(), QString::fromLatin1(c.bankText));
+    }
+}
+
+TEST_F(TableDisplay, ShowButtonsLeavesMessageButtonAndStakesAlone) {
+    const bool cases[][5] = {{true, false, false, false, false},
+                             {false, false, true, true, true},
+                             {false, true, false, false, false},
+                             {false, false, false, false, false}};
+    const char* names[] = {"Button2", "Button4", "Button5", "Button6", "Button7"};
+    form->showStakeGroup(true);
+    for (const auto& flags : cases) {
+        form->ShowButtons(flags[0], flags[1], flags[2], flags[3], flags[4]);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(Shown(*form, names[i]), flags[i]) << names[i];
+        EXPECT_TRUE(Shown(*form, "BitBtn1"));
+        EXPECT_TRUE(Shown(*form, "RadioGroup1"));
+    }
+}
+
+TEST_F(TableDisplay, StakeGroupClearsItsChoiceWhenHidden) {
+    auto* raise = Child<QPushButton>(*form, "Button5");
+    form->showStakeGroup(true);
+    EXPECT_FALSE(raise->isEnabled());
+    auto* ten = Child(*form, "RadioGroup1")->findChildren<QRadioButton*>().at(1);
+    QTest::mouseClick(ten, Qt::LeftButton); // no game attached: nothing happens
+    EXPECT_TRUE(ten->isChecked());
+    form->showStakeGroup(false);
+    EXPECT_FALSE(ten->isChecked());
+    EXPECT_FALSE(Shown(*form, "RadioGroup1"));
+    EXPECT_TRUE(raise->isEnabled());
+}
+
+TEST_F(TableDisplay, StandButtonTakesCaptionAndTag) {
+    form->setStandButton(QStringLiteral("Ответить"), 22);
+    auto* stand = Child<QPushButton>(*form, "Button6");
+    EXPECT_EQ(stand->text(), QStringLiteral("Ответить"));
+    EXPECT_EQ(stand->property("Tag").toInt(), 22);
+}
+
+TEST_F(TableDisplay, SetCardLoadsTheFaceEvenFaceDown) {
+    form->SetBgAll(1);
+    TCard* target = card(7);
+    target->Tag = 1;
+    const QPoint place = target->pos();
+    CardSlot slot{41, 0, 0, 1};
+    form->SetCard(target, slot, 0);
+    EXPECT_EQ(target->Code(), 41);
+    EXPECT_EQ(target->Side(), 0);
+    EXPECT_FALSE(target->FaceBitmap().isNull());
+    EXPECT_EQ(target->FaceBitmap().toImage(), LoadPicture(QStringLiteral("DS")).toImage());
+    EXPECT_EQ(target->picture().cacheKey(), target->BackBitmap().cacheKey());
+    EXPECT_EQ(target->Tag, 0);
+    EXPECT_EQ(target->pos(), place);
+    EXPECT_EQ(slot.Suit, 1);
+    EXPECT_EQ(slot.Rank, 12);
+    EXPECT_EQ(slot.Mark, 0);
+
+    form->setCardSide(7, 1); // turned up without loading anything
+    EXPECT_EQ(target->picture().cacheKey(), target->FaceBitmap().cacheKey());
+}
+
+TEST_F(TableDisplay, HiddenCardShowsTheTableBeneath) {
+    form->SetBgAll(0);
+    form->setCardSide(6, 1);
+    form->setCardSide(6, 0);
+    const QPoint centre = card(6)->geometry().center();
+    EXPECT_NE(TablePanel(*form)->grab().toImage().pixelColor(centre), QColor(0, 128, 0));
+    form->setCardSide(6, 2);
+    EXPECT_EQ(TablePanel(*form)->grab().toImage().pixelColor(centre), QColor(0, 128, 0));
+}
+
+TEST_F(TableDisplay, RowCardFillsBottomOnlyForRowOne) {
+    Hand hand{};
+    for (int i = 0; i < 5; ++i)
+        hand[static_cast<std::size_t>(i)].Code = static_cast<CardCode>(49 + i);
+    for (int row : {0, 2, 1}) {
+        hand[0].Code = static_cast<CardCode>(10 + row);
+        form->RowCard(hand, 1, static_cast<std::uint8_t>(row));
+        const int first = row == 1 ? 1 : 6;
+        EXPECT_EQ(card(first)->Code(), 10 + row);
+        EXPECT_EQ(card(first + 4)->Code(), 53);
+    }
+    EXPECT_EQ(hand[4].Suit, 5);
+    EXPECT_EQ(hand[4].Rank, 15);
+    EXPECT_EQ(hand[1].Suit, 2);
+    EXPECT_EQ(hand[1].Rank, 14);
+    EXPECT_EQ(card(5)->accessibleName(), QStringLiteral("Джокер"));
+}
+
+TEST_F(TableDisplay, PartnerTextIsPlainText) {
+    form->setText(TableText::Message, QStringLiteral("<b>x</b>\x01\t\n<img src=a>"));
+    auto* line = Child<QLabel>(*form, "Label10");
+    EXPECT_EQ(line->textFormat(), Qt::PlainText);
+    EXPECT_EQ(line->text(), QStringLiteral("<b>x</b><img src=a>"));
+    EXPECT_GT(line->width(), 100); // sized to the whole text, tags included
+
+    for (const char* name : {"Label1", "Label2"})
+        EXPECT_EQ(Child<QLabel>(*form, name)->textFormat(), Qt::PlainText);
+    form->setText(TableText::PartnerCombination, QStringLiteral("<i>Пара</i>"));
+    EXPECT_EQ(Child<QLabel>(*form, "Label1")->text(), QStringLiteral("<i>Пара</i>"));
+    form->setStatus(QStringLiteral("Жми\r\n<b>кнопку</b>"));
+    EXPECT_EQ(form->statusText(), QStringLiteral("Жми<b>кнопку</b>"));
+}
+
+TEST_F(TableDisplay, WithoutAGameClicksDoNothing) {
+    for (const char* name : {"Button2", "Button4", "Button5", "Button6", "Button7"}) {
+        auto* button = Child<QPushButton>(*form, name);
+        button->show();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QTest::mouseClick(card(1), Qt::LeftButton);
+    form->setTitle(QStringLiteral("Зельмор (Режим сервера)"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Зельмор (Режим сервера)"));
+}
+
+TEST_F(TableDisplay, MessageButtonGreysItsGlyph) {
+    auto* button = Child<QPushButton>(*form, "BitBtn1");
+    const QIcon glyph = button->icon();
+    const QImage normal = glyph.pixmap(QSize(16, 16), 1.0, QIcon::Normal).toImage();
+    const QImage disabled = glyph.pixmap(QSize(16, 16), 1.0, QIcon::Disabled).toImage();
+    EXPECT_EQ(normal.convertToFormat(QImage::Format_ARGB32),
+              LoadPicture(QStringLiteral("MSG")).toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(disabled.convertToFormat(QImage::Format_ARGB32),
+              LoadPicture(QStringLiteral("MSGOFF")).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace

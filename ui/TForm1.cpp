@@ -1,0 +1,429 @@
+#include "ui/TForm1.h"
+
+#include "game/play/Game.h"
+#include "ui/Pictures.h"
+#include "ui/TCard.h"
+#include "ui/dialogs/DialogParts.h"
+#include "ui/dialogs/TAboutBox.h"
+#include "ui/dialogs/TConnectDlg.h"
+#include "ui/dialogs/TNastDlg.h"
+#include "ui/dialogs/TRubDlg.h"
+#include "ui/dialogs/TSendDlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+// Font sizes are pixel heights. The families are those the table was designed with; where one is
+// not installed the nearest family of the same kind takes its place.
+QFont PixelFont(const char* family, int pixels, QFont::StyleHint hint, bool bold = false) {
+    // Without these Qt falls back on its default sans family, noticeably wider than the one the
+    // table was designed with: "BANK" would no longer fit its 48 pixels.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                                   {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")});
+        return true;
+    }();
+    (void)substituted;
+    QFont font(QString::fromLatin1(family));
+    font.setStyleHint(hint);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QFont WindowFont(int pixels, bool bold = false) {
+    return PixelFont("MS Sans Serif", pixels, QFont::SansSerif, bold);
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QFrame* LoweredPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QPushButton* BarButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
+                       int tag, bool shown) {
+    QPushButton* button = dialogs::AddButton(parent, name, caption, geometry);
+    button->setProperty("Tag", tag);
+    button->setAutoDefault(false);
+    button->setVisible(shown);
+    return button;
+}
+
+constexpr int StatusBarHeight = 19;
+constexpr int ButtonBarHeight = 41;
+constexpr int SidePanelWidth = 59;
+
+} // namespace
+
+QString PlainLabelText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (QChar c : text)
+        if (c.category() != QChar::Other_Control) shown.append(c);
+    return shown;
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Покер"));
+    setFont(WindowFont(11));
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(StatusBarHeight);
+    // A permanent label rather than a temporary message: menu hints would wipe that out.
+    statusLine = new QLabel(StatusBar1);
+    statusLine->setTextFormat(Qt::PlainText);
+    StatusBar1->addWidget(statusLine, 1);
+    setStatusBar(StatusBar1);
+
+    createMenus();
+    createButtonBar(client);
+    createSidePanel(client);
+    createTable(client);
+    setTableColor(QColor(0, 128, 0));
+    sizeWindow();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setState(GameState* state) {
+    state_ = state ? state : &ownState_;
+}
+
+void TForm1::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto item = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    File1 = bar->addMenu(QStringLiteral("Файл"));
+    File1->setObjectName(QStringLiteral("File1"));
+    N7 = item(File1, "N7", QStringLiteral("Сохранить настройки"));
+    N3 = item(File1, "N3", QStringLiteral("Послать сообщение"));
+    N1 = File1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = item(File1, "N2", QStringLiteral("Выход"));
+
+    Options1 = bar->addMenu(QStringLiteral("Параметры"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+    N9 = item(Options1, "N9", QStringLiteral("Рубашка..."));
+    DeskColor1 = item(Options1, "DeskColor1", QStringLiteral("Цвет стола..."));
+    N4 = Options1->addMenu(QStringLiteral("Картинка"));
+    N4->setObjectName(QStringLiteral("N4"));
+    pictureGroup = new QActionGroup(this);
+    pictureGroup->setExclusive(true);
+    for (int tag = 0; tag < 8; ++tag) {
+        const QString caption = tag == 0 ? QStringLiteral("Нет") : QStringLiteral("Фон %1").arg(tag);
+        QAction* action = N4->addAction(caption);
+        action->setObjectName(QStringLiteral("F%1").arg(tag));
+        action->setData(tag);
+        action->setCheckable(true);
+        pictureGroup->addAction(action);
+        pictureItems[static_cast<std::size_t>(tag)] = action;
+        connect(action, &QAction::triggered, this, [this, tag] { N4Click(tag); });
+    }
+
+    N6 = bar->addMenu(QStringLiteral("Справка"));
+    N6->setObjectName(QStringLiteral("N6"));
+    N5 = item(N6, "N5", QStringLiteral("О программе"));
+
+    Exit1 = bar->addAction(QStringLiteral("Выход !!!"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    connect(N7, &QAction::triggered, this, &TForm1::N7Click);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N2, &QAction::triggered, this, &TForm1::close);
+    connect(N9, &QAction::triggered, this, &TForm1::N9Click);
+    connect(DeskColor1, &QAction::triggered, this, &TForm1::DeskColor1Click);
+    connect(N5, &QAction::triggered, this, &TForm1::N5Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::close);
+}
+
+void TForm1::forwardBetButton(QPushButton* button) {
+    connect(button, &QPushButton::clicked, this, [this, button] {
+        if (game_) game_->Button5Click(button->property("Tag").toInt());
+    });
+}
+
+void TForm1::createButtonBar(QWidget* parent) {
+    Panel1 = LoweredPanel(parent, "Panel1");
+    Button2 = BarButton(Panel1, "Button2", QStringLiteral("Замесить"), {5, 6, 75, 29}, 0, true);
+    BitBtn1 = BarButton(Panel1, "BitBtn1", QStringLiteral("Сообщение"), {96, 8, 89, 25}, 0, true);
+    QIcon glyph;
+    for (qreal ratio : {1.0, 2.0}) {
+        glyph.addPixmap(LoadPicture(QStringLiteral("MSG"), ratio), QIcon::Normal);
+        glyph.addPixmap(LoadPicture(QStringLiteral("MSGOFF"), ratio), QIcon::Disabled);
+    }
+    BitBtn1->setIcon(glyph);
+    BitBtn1->setIconSize(QSize(16, 16));
+    Button5 = BarButton(Panel1, "Button5", QStringLiteral("Поднять>>"), {194, 8, 68, 25}, 1, false);
+    Button6 = BarButton(Panel1, "Button6", QStringLiteral("Стоять"), {271, 8, 68, 25}, 2, false);
+    Button7 = BarButton(Panel1, "Button7", QStringLiteral("Пас"), {347, 8, 68, 25}, 3, false);
+    // Created after Button6 and Button7, so it lies over them when shown.
+    RadioGroup1 = new dialogs::TRadioGroup(Panel1, "RadioGroup1", QStringLiteral("Ставка"),
+                                           {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
+                                            QStringLiteral("20"), QStringLiteral("25")},
+                                           {267, 4, 195, 30}, 5);
+    RadioGroup1->setAutoFillBackground(true); // covers the buttons beneath it
+    RadioGroup1->hide();
+    Button4 = BarButton(Panel1, "Button4", QStringLiteral("Менять"), {467, 8, 68, 25}, 0, false);
+
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        if (game_) game_->Button2Click();
+    });
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::N3Click);
+    forwardBetButton(Button5);
+    forwardBetButton(Button6);
+    forwardBetButton(Button7);
+    for (int i = 0; i < RadioGroup1->count(); ++i) {
+        // Only a newly checked item counts; clearing the selection never runs the handler.
+        connect(RadioGroup1->button(i), &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked && game_) game_->RadioGroup1Click(i);
+        });
+    }
+    connect(Button4, &QPushButton::clicked, this, [this] {
+        if (game_) game_->Button4Click();
+    });
+}
+
+QLabel* TForm1::sideLabel(const char* name, const QString& text, const QFont& font, const QColor& color,
+                          const QRect& geometry, Qt::Alignment alignment) {
+    auto* label = new QLabel(text, Panel2);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    if (color.isValid()) SetTextColor(label, color);
+    label->setAlignment(alignment);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLabel* TForm1::icon(const char* name, const char* picture, int left, bool shown) {
+    auto* image = new QLabel(Panel2);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setPixmap(LoadPicture(QString::fromLatin1(picture), devicePixelRatioF()));
+    image->setGeometry(left, 0, 32, 32);
+    image->setVisible(shown);
+    return image;
+}
+
+void TForm1::createSidePanel(QWidget* parent) {
+    Panel2 = LoweredPanel(parent, "Panel2");
+    const QColor red(255, 0, 0);
+    Label9 = sideLabel("Label9", QString(), WindowFont(16, true), red, {5, 0, 49, 20}, Qt::AlignCenter);
+    Image2 = icon("Image2", "BRAIN", 13, false);
+    QFont underlined = WindowFont(16, true);
+    underlined.setUnderline(true);
+    Label8 = sideLabel("Label8", QStringLiteral("BANK"), underlined, QColor(128, 0, 0), {6, 0, 48, 20},
+                       Qt::AlignLeft | Qt::AlignTop);
+    Image1 = icon("Image1", "MONEY", 14, true);
+    Label11 = sideLabel("Label11", QStringLiteral("0000"), WindowFont(19), QColor(), {4, 0, 53, 24},
+                        Qt::AlignCenter);
+    Image3 = icon("Image3", "BRAIN", 13, false);
+    Label12 = sideLabel("Label12", QString(), WindowFont(16, true), red, {5, 0, 49, 20}, Qt::AlignCenter);
+}
+
+QLabel* TForm1::tableLabel(const QString& text, const QFont& font, const QColor& color) {
+    auto* label = new QLabel(Panel3);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    SetTextColor(label, color);
+    // Labels lie over the cards in places; a click goes through to the card beneath.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoSizedText(label, text);
+    return label;
+}
+
+void TForm1::setAutoSizedText(QLabel* label, const QString& text) {
+    const QString shown = PlainLabelText(text);
+    label->setText(shown);
+    const QFontMetrics metrics(label->font());
+    label->resize(std::max(1, metrics.horizontalAdvance(shown) + 1), metrics.height());
+}
+
+void TForm1::createTable(QWidget* parent) {
+    Panel3 = LoweredPanel(parent, "Panel3");
+    Panel3->setAutoFillBackground(true);
+
+    // Children in painting order: each one created later is painted over the earlier ones.
+    Image4 = new QLabel(Panel3);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image4->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    for (int k = 5; k >= 1; --k) {
+        QLabel* label = tableLabel(QStringLiteral("Менять"), WindowFont(11), Qt::white);
+        label->setObjectName(QStringLiteral("Label%1").arg(k + 2));
+        changeLabels[static_cast<std::size_t>(k - 1)] = label;
+    }
+    for (int k = 5; k >= 1; --k) {
+        auto* card = new TCard(Panel3);
+        card->setObjectName(QStringLiteral("Card%1").arg(k));
+        card->setCursor(Qt::PointingHandCursor);
+        cards[static_cast<std::size_t>(k - 1)] = card;
+        connect(card, &TCard::clicked, this, [this, k] {
+            if (game_) game_->Card2Click(k - 1);
+        });
+    }
+    for (int k = 6; k <= 10; ++k) {
+        auto* card = new TCard(Panel3);
+        card->setObjectName(QStringLiteral("Card%1").arg(k));
+        cards[static_cast<std::size_t>(k - 1)] = card;
+    }
+
+    const QFont combination = PixelFont("Times New Roman", 19, QFont::Serif, true);
+    Label1 = tableLabel(QString(), combination, Qt::yellow);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(0, 7);
+    Label2 = tableLabel(QString(), combination, Qt::yellow);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label10 = tableLabel(QString(), PixelFont("Courier New", 19, QFont::Monospace, true), Qt::white);
+    Label10->setObjectName(QStringLiteral("Label10"));
+}
+
+void TForm1::layoutAreas() {
+    const int width = client->width();
+    const int height = client->height();
+    Panel1->setGeometry(0, height - ButtonBarHeight, width, ButtonBarHeight);
+    Panel2->setGeometry(width - SidePanelWidth, 0, SidePanelWidth, height - ButtonBarHeight);
+    Panel3->setGeometry(0, 0, width - SidePanelWidth, height - ButtonBarHeight);
+    FormResize();
+}
+
+void TForm1::sizeWindow() {
+    // Decorations differ between desktops, so the window is sized by what lies inside it: the
+    // table panel gets its designed size, and the smallest window keeps the same proportion.
+    const int menuHeight = menuBar()->sizeHint().height();
+    const auto outer = [menuHeight](QSize table) {
+        return QSize(table.width() + SidePanelWidth,
+                     menuHeight + table.height() + ButtonBarHeight + StatusBarHeight);
+    };
+    setMinimumSize(outer(MinimumTableSize));
+    move(159, 116);
+    resize(outer(DesignedTableSize));
+    client->resize(DesignedTableSize.width() + SidePanelWidth, DesignedTableSize.height() + ButtonBarHeight);
+    layoutAreas();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client && event->type() == QEvent::Resize) layoutAreas();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::event(QEvent* event) {
+    // The start sequence runs once, right after the first show; an activation that comes first
+    // counts the same. Either way it is queued, so it never runs inside a show or activation.
+    if (event->type() == QEvent::WindowActivate && !started_)
+        QTimer::singleShot(0, this, &TForm1::runStartSequenceOnce);
+    return QMainWindow::event(event);
+}
+
+void TForm1::runStartSequenceOnce() {
+    if (started_) return;
+    started_ = true;
+    if (game_) game_->FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Every way of closing passes here; a close ordered while the close query runs just goes on.
+    if (!closeQueried_) {
+        closeQueried_ = true;
+        if (game_) game_->FormCloseQuery();
+    }
+    event->accept();
+}
+
+void TForm1::createDialogs() {
+    rubDlg();
+    aboutBox();
+    connectDlg();
+    nastDlg();
+    sendDlg();
+}
+
+TRubDlg* TForm1::rubDlg() {
+    if (!rubDlg_) rubDlg_ = new TRubDlg(this);
+    return rubDlg_;
+}
+
+TAboutBox* TForm1::aboutBox() {
+    if (!aboutBox_) aboutBox_ = new TAboutBox(this);
+    return aboutBox_;
+}
+
+TConnectDlg* TForm1::connectDlg() {
+    if (!connectDlg_) {
+        connectDlg_ = new TConnectDlg(this);
+        connect(connectDlg_, &TConnectDlg::serverClicked, this, [this] {
+            if (game_) game_->ConnectServerClick();
+        });
+        connect(connectDlg_, &TConnectDlg::clientClicked, this, [this](const QString& address) {
+            if (game_) game_->ConnectClientClick(address);
+        });
+        connect(connectDlg_, &TConnectDlg::okClicked, this, [this] {
+            if (game_) game_->ConnectOkClick();
+        });
+        connect(connectDlg_, &TConnectDlg::cancelled, this, [this] {
+            if (game_) game_->ConnectCancel();
+        });
+    }
+    return connectDlg_;
+}
+
+TNastDlg* TForm1::nastDlg() {
+    if (!nastDlg_) nastDlg_ = new TNastDlg(this);
+    return nastDlg_;
+}
+
+TSendDlg* TForm1::sendDlg() {
+    if (!sendDlg_) sendDlg_ = new TSendDlg(this);
+    return sendDlg_;
+}
+
+QString TForm1::statusText() const {
+    return statusLine->text();
+}
+
+void TForm1::N3Click() {
+    TSendDlg* dialog = sendDlg();
+    if (dialog->exec() != QDialog::Accepted) return;
+    if (game_) game_->SendChat(dialog->text());
+}
+
+void TForm1::N5Click() {
+    aboutBox()->exec();
+}

@@ -1,0 +1,192 @@
+// The card table: the main window. It renders the game state and forwards clicks to the game; the
+// game drives it through the Table interface. With no game attached, clicks do nothing.
+#pragma once
+
+#include "game/play/GameState.h"
+#include "game/play/Table.h"
+
+#include <QColor>
+#include <QList>
+#include <QMainWindow>
+#include <QRect>
+#include <array>
+
+class Game;
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class TAboutBox;
+class TCard;
+class TConnectDlg;
+class TNastDlg;
+class TRubDlg;
+class TSendDlg;
+namespace dialogs {
+class TRadioGroup;
+}
+
+// The places of the tiles that cover an area from its top left corner: whole tiles, then a last
+// column and a last row holding the left and top parts of a tile, cut at the edge (none when the
+// size divides evenly).
+QList<QRect> TileRects(QSize area, QSize tile);
+
+// Text as a label shows it: control characters removed (the text is shown as plain text).
+QString PlainLabelText(const QString& text);
+
+class TForm1 : public QMainWindow, public Table {
+    Q_OBJECT
+public:
+    // The table panel at the designed size and at the smallest size the window allows.
+    static constexpr QSize DesignedTableSize{545, 325};
+    static constexpr QSize MinimumTableSize{483, 294};
+
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void setGame(Game* game) { game_ = game; }
+    // The state the window reads money from and keeps its layout and appearance in. Until one is
+    // given the window uses a state of its own.
+    void setState(GameState* state);
+    GameState& state() { return *state_; }
+
+    // The five dialogs, created once and owned by the window, in the order of program start.
+    void createDialogs();
+    TRubDlg* rubDlg();
+    TAboutBox* aboutBox();
+    TConnectDlg* connectDlg();
+    TNastDlg* nastDlg();
+    TSendDlg* sendDlg();
+
+    // Runs the game's start sequence the first time it is called; later calls do nothing.
+    void runStartSequenceOnce();
+
+    TCard* card(int number) const { return cards.at(static_cast<std::size_t>(number - 1)); } // 1..10
+    QColor tableColor() const { return tableColor_; }
+    void setTableColor(const QColor& color);
+    QString statusText() const;
+
+    // Layout pass: places the table's and the side panel's controls for the table panel's size.
+    void FormResize();
+
+    // Appearance commands.
+    void N4Click(int tag); // table picture 0 (none) to 7
+    void N7Click();        // save the settings
+    void N9Click();        // card back chooser
+    void DeskColor1Click();
+    void N3Click(); // send a message
+    void N5Click(); // About box
+
+    // Shows the slot's card on the control and completes the slot's suit, rank and mark.
+    void SetCard(TCard* card, CardSlot& slot, std::uint8_t side);
+
+    // Table
+    void ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) override;
+    void ShowTurn(std::uint8_t code) override;
+    void ShowMoney() override;
+    void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) override;
+    void setCardSide(int card, std::uint8_t side) override;
+    void SetBgAll(std::uint8_t backIndex) override;
+    bool cardSelected(int slot) const override;
+    void selectCard(int slot, bool selected) override;
+    void repaintTable() override;
+    void setText(TableText which, const QString& text) override;
+    void setStatus(const QString& text) override;
+    void setTitle(const QString& text) override;
+    void setDealEnabled(bool enabled) override;
+    void setStandButton(const QString& caption, int tag) override;
+    void showStakeGroup(bool shown) override;
+    void information(const QString& text) override;
+    bool question(const QString& text) override;
+    void socketError(const QString& message, const QString& report) override;
+    bool runConnectDialog() override;
+    void connectStatus(const QString& text) override;
+    void setConnectOkEnabled(bool enabled) override;
+    void setModeButtonsEnabled(bool server, bool client) override;
+    void hideServerAddress() override;
+    void acceptConnectDialog() override;
+    bool runSettingsDialog(std::array<int, 4>& selection) override;
+    void ReadSettings() override;
+    void closeWindow() override;
+    void endProgram() override;
+    void processEvents() override;
+    void sleep(int milliseconds) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void createButtonBar(QWidget* client);
+    void createSidePanel(QWidget* client);
+    void createTable(QWidget* client);
+    void layoutAreas(); // status bar aside: button bar, side panel and table in the client area
+    void sizeWindow();
+    void forwardBetButton(QPushButton* button);
+    QLabel* tableLabel(const QString& text, const QFont& font, const QColor& color);
+    QLabel* sideLabel(const char* name, const QString& text, const QFont& font, const QColor& color,
+                      const QRect& geometry, Qt::Alignment alignment);
+    QLabel* icon(const char* name, const char* picture, int left, bool shown);
+    void setAutoSizedText(QLabel* label, const QString& text);
+
+    Game* game_ = nullptr;
+    GameState ownState_;
+    GameState* state_ = &ownState_;
+    QColor tableColor_;
+    QColor lastChosenColor_ = Qt::black;
+    bool started_ = false;
+    bool closeQueried_ = false;
+
+    QWidget* client;
+    QStatusBar* StatusBar1;
+    QLabel* statusLine;
+    QFrame* Panel1;
+    QPushButton* Button2;
+    QPushButton* BitBtn1;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QPushButton* Button7;
+    dialogs::TRadioGroup* RadioGroup1;
+    QPushButton* Button4;
+    QFrame* Panel2;
+    QLabel* Label9;
+    QLabel* Image2;
+    QLabel* Label8;
+    QLabel* Image1;
+    QLabel* Label11;
+    QLabel* Image3;
+    QLabel* Label12;
+    QFrame* Panel3;
+    QLabel* Image4;
+    std::array<QLabel*, 5> changeLabels{}; // Label3 under Card1 .. Label7 under Card5
+    std::array<TCard*, 10> cards{};        // Card1..Card10
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label10;
+
+    QMenu* File1;
+    QAction* N7;
+    QAction* N3;
+    QAction* N1;
+    QAction* N2;
+    QMenu* Options1;
+    QAction* N9;
+    QAction* DeskColor1;
+    QMenu* N4;
+    QActionGroup* pictureGroup;
+    std::array<QAction*, 8> pictureItems{}; // F0..F7
+    QMenu* N6;
+    QAction* N5;
+    QAction* Exit1;
+
+    TRubDlg* rubDlg_ = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    TConnectDlg* connectDlg_ = nullptr;
+    TNastDlg* nastDlg_ = nullptr;
+    TSendDlg* sendDlg_ = nullptr;
+};

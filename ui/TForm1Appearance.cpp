@@ -1,0 +1,90 @@
+// The look of the table: card backs, table colour, the tiled table picture and the settings file.
+#include "ui/TForm1.h"
+
+#include "ui/Pictures.h"
+#include "ui/TCard.h"
+#include "ui/dialogs/Settings.h"
+#include "ui/dialogs/TRubDlg.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+
+void TForm1::setTableColor(const QColor& color) {
+    tableColor_ = color;
+    QPalette palette = Panel3->palette();
+    palette.setColor(QPalette::Window, color);
+    Panel3->setPalette(palette);
+}
+
+void TForm1::SetBgAll(std::uint8_t backIndex) {
+    const QString name = QStringLiteral("bk%1").arg(backIndex + 1);
+    for (TCard* each : cards) {
+        each->BackBitmap() = LoadPicture(name, each->devicePixelRatioF());
+        each->UpdatePicture();
+    }
+}
+
+void TForm1::N4Click(int tag) {
+    if (tag < 0 || tag >= static_cast<int>(pictureItems.size())) return;
+    pictureItems[static_cast<std::size_t>(tag)]->setChecked(true);
+    state_->DeskPicture = static_cast<std::uint8_t>(tag);
+    Image4->clear();
+    if (tag == 0) return;
+
+    const qreal ratio = Image4->devicePixelRatioF();
+    const QPixmap tile = LoadPicture(QStringLiteral("DT%1").arg(tag), ratio);
+    const QSize area = Image4->size();
+    if (tile.isNull() || area.isEmpty()) return;
+    const qreal tileRatio = tile.devicePixelRatio();
+    const QSize tileSize = tile.deviceIndependentSize().toSize();
+
+    // A fresh picture of exactly the table's size; on a hi-DPI screen it has the screen's pixels.
+    QPixmap picture(area * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        for (const QRect& rect : TileRects(area, tileSize)) {
+            // The tile's top left part, unscaled (the source is counted in the tile's own pixels).
+            const QRectF source(0, 0, rect.width() * tileRatio, rect.height() * tileRatio);
+            painter.drawPixmap(QRectF(rect), tile, source);
+        }
+    }
+    Image4->setPixmap(picture);
+}
+
+void TForm1::N9Click() {
+    TRubDlg* dialog = rubDlg();
+    dialog->setBackIndex(state_->BackIndex);
+    if (dialog->exec() != QDialog::Accepted) return;
+    state_->BackIndex = dialog->backChoice();
+    SetBgAll(state_->BackIndex);
+}
+
+void TForm1::DeskColor1Click() {
+    // The chooser opens on the colour last chosen in it during this run, not the table's.
+    const QColor color = QColorDialog::getColor(lastChosenColor_, this);
+    if (!color.isValid()) return;
+    lastChosenColor_ = color;
+    setTableColor(color);
+}
+
+void TForm1::ReadSettings() {
+    const Appearance appearance = ReadAppearance(SettingsPath());
+    setTableColor(ColorFromValue(appearance.deskColor));
+    state_->BackIndex = appearance.backIndex;
+    state_->DeskPicture = appearance.deskPicture;
+    // The picture would otherwise wait for the next layout pass.
+    if (state_->DeskPicture > 0) N4Click(state_->DeskPicture);
+}
+
+void TForm1::N7Click() {
+    const Appearance appearance{ValueFromColor(tableColor_), state_->BackIndex, state_->DeskPicture};
+    QString error;
+    if (!SaveAppearance(SettingsPath(), appearance, &error))
+        QMessageBox::critical(this, windowTitle(), error, QMessageBox::Ok);
+}

@@ -1,0 +1,189 @@
+// The Table verbs: what the game asks of the window.
+#include "ui/TForm1.h"
+
+#include "Poker/Poker.h"
+#include "ui/Pictures.h"
+#include "ui/TCard.h"
+#include "ui/dialogs/DialogParts.h"
+#include "ui/dialogs/TConnectDlg.h"
+#include "ui/dialogs/TNastDlg.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+
+void TForm1::ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) {
+    Button2->setVisible(deal);
+    Button4->setVisible(change);
+    Button5->setVisible(raise);
+    Button6->setVisible(stand);
+    Button7->setVisible(pass);
+}
+
+void TForm1::ShowTurn(std::uint8_t code) {
+    if (code > 3) return;
+    Image3->setVisible(code == 1 || code == 3);
+    Image2->setVisible(code == 2 || code == 3);
+}
+
+void TForm1::ShowMoney() {
+    const GameState& gs = *state_;
+    const auto money = [](std::int32_t amount) { return QString::number(amount) + QLatin1Char('$'); };
+    Label11->setText(money(gs.Bank));
+    Label9->setText(money(gs.IsServer ? gs.ClientMoney : gs.ServerMoney));
+    Label12->setText(money(gs.IsServer ? gs.ServerMoney : gs.ClientMoney));
+}
+
+void TForm1::SetCard(TCard* card, CardSlot& slot, std::uint8_t side) {
+    const QString name = QString::fromLatin1(GetNameSt(slot.Code)).left(3);
+    card->SetCode(slot.Code, side);
+    card->FaceBitmap() = LoadPicture(name, card->devicePixelRatioF());
+    card->UpdatePicture();
+    card->Tag = 0;
+    slot.Suit = card->Suit();
+    slot.Rank = card->Rank();
+    slot.Mark = 0;
+}
+
+void TForm1::RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) {
+    const std::size_t first = row == 1 ? 0 : 5;
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        SetCard(cards[first + i], hand[i], side);
+}
+
+void TForm1::setCardSide(int number, std::uint8_t side) {
+    if (number < 1 || number > 10) return;
+    card(number)->SetSide(side);
+}
+
+bool TForm1::cardSelected(int slot) const {
+    if (slot < 0 || slot > 4) return false;
+    return cards[static_cast<std::size_t>(slot)]->Tag == 1;
+}
+
+void TForm1::selectCard(int slot, bool selected) {
+    if (slot < 0 || slot > 4) return;
+    TCard* selectedCard = cards[static_cast<std::size_t>(slot)];
+    selectedCard->Tag = selected ? 1 : 0;
+    selectedCard->move(selectedCard->x(), selected ? state_->CardTopRaised : state_->CardTopNormal);
+}
+
+void TForm1::repaintTable() {
+    Panel3->repaint();
+}
+
+void TForm1::setText(TableText which, const QString& text) {
+    switch (which) {
+    case TableText::PartnerCombination:
+        setAutoSizedText(Label1, text);
+        break;
+    case TableText::OwnCombination:
+        setAutoSizedText(Label2, text);
+        break;
+    case TableText::Message:
+        setAutoSizedText(Label10, text);
+        break;
+    }
+}
+
+void TForm1::setStatus(const QString& text) {
+    statusLine->setText(PlainLabelText(text));
+}
+
+void TForm1::setTitle(const QString& text) {
+    setWindowTitle(text);
+}
+
+void TForm1::setDealEnabled(bool enabled) {
+    Button2->setEnabled(enabled);
+}
+
+void TForm1::setStandButton(const QString& caption, int tag) {
+    Button6->setText(caption);
+    Button6->setProperty("Tag", tag);
+}
+
+void TForm1::showStakeGroup(bool shown) {
+    if (shown) {
+        RadioGroup1->show();
+        Button5->setEnabled(false);
+    } else {
+        RadioGroup1->setAutoFillBackground(true); // covers the buttons beneath it
+        RadioGroup1->hide();
+        RadioGroup1->setItemIndex(-1);
+        Button5->setEnabled(true);
+    }
+}
+
+void TForm1::information(const QString& text) {
+    QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok);
+}
+
+bool TForm1::question(const QString& text) {
+    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void TForm1::socketError(const QString& message, const QString& report) {
+    QMessageBox box(this);
+    box.setWindowTitle(windowTitle());
+    box.setText(message);
+    box.setInformativeText(report);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+bool TForm1::runConnectDialog() {
+    TConnectDlg* dialog = connectDlg();
+    dialog->reset();
+    return dialog->exec() == QDialog::Accepted;
+}
+
+void TForm1::connectStatus(const QString& text) {
+    connectDlg()->setStatus(text);
+}
+
+void TForm1::setConnectOkEnabled(bool enabled) {
+    connectDlg()->setOkEnabled(enabled);
+}
+
+void TForm1::setModeButtonsEnabled(bool server, bool clientMode) {
+    connectDlg()->setModeButtonsEnabled(server, clientMode);
+}
+
+void TForm1::hideServerAddress() {
+    connectDlg()->hideAddress();
+}
+
+void TForm1::acceptConnectDialog() {
+    connectDlg()->acceptWithOk();
+}
+
+bool TForm1::runSettingsDialog(std::array<int, 4>& selection) {
+    TNastDlg* dialog = nastDlg();
+    dialog->setSelection(selection);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    selection = dialog->selection();
+    return accepted;
+}
+
+void TForm1::closeWindow() {
+    close();
+}
+
+void TForm1::endProgram() {
+    hide();
+    QCoreApplication::exit(0);
+}
+
+void TForm1::processEvents() {
+    QCoreApplication::processEvents();
+}
+
+void TForm1::sleep(int milliseconds) {
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
