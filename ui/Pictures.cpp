@@ -40,14 +40,19 @@ const QHash<QString, PictureFiles>& pictureTable() {
 
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
     const auto& table = pictureTable();
-    const auto found = table.constFind(name.toUpper());
+    const QString key = name.toUpper();
+    const auto found = table.constFind(key);
     if (found == table.constEnd() || found->single.isEmpty()) return {};
-    if (devicePixelRatio >= 1.5 && !found->twice.isEmpty()) {
-        QPixmap pixmap(found->twice);
-        pixmap.setDevicePixelRatio(2);
-        return pixmap;
-    }
-    return QPixmap(found->single);
+    const bool twice = devicePixelRatio >= 1.5 && !found->twice.isEmpty();
+    // Each picture is decoded once; a card face is shown at every deal and draw. The pixmaps are
+    // shared, so a copy handed out costs nothing and the cache stays as it is.
+    static QHash<QString, QPixmap> decoded[2];
+    QHash<QString, QPixmap>& cache = decoded[twice ? 1 : 0];
+    if (const auto cached = cache.constFind(key); cached != cache.constEnd()) return *cached;
+    QPixmap pixmap(twice ? found->twice : found->single);
+    if (twice) pixmap.setDevicePixelRatio(2);
+    cache.insert(key, pixmap);
+    return pixmap;
 }
 
 QStringList PictureNames() {

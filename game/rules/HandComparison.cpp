@@ -1,0 +1,115 @@
+// Showdown ordering of two evaluated hands and the Russian names of the combinations.
+#include "game/rules/HandComparison.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::uint8_t JokerRank = 15;
+
+using RankList = std::array<std::uint8_t, 5>;
+
+int ClampLast(int last) {
+    return std::clamp(last, 0, HandLast);
+}
+
+// Ranks of slots 0..last, ascending (jokers last); missing slots count as 0. With dropMarked, a
+// marked card counts as 0 too, so only the unmarked cards take part.
+RankList SortedRanks(const Hand& hand, int last, bool dropMarked) {
+    RankList ranks{};
+    last = ClampLast(last);
+    for (int i = 0; i <= last; ++i)
+        ranks[i] = dropMarked && hand[i].Mark != 0 ? 0 : hand[i].Rank;
+    std::sort(ranks.begin(), ranks.end());
+    return ranks;
+}
+
+int Sign(int difference) {
+    return (difference > 0) - (difference < 0);
+}
+
+// The first position from the top at which the lists differ decides.
+int CompareFromTop(const RankList& first, const RankList& second) {
+    for (int i = 4; i >= 0; --i)
+        if (first[i] != second[i]) return Sign(first[i] - second[i]);
+    return 0;
+}
+
+// Two pairs: the rank of the marked cards that are not of the key rank, i.e. the lower pair.
+int LowerPairRank(const Hand& hand, int last, int keyRank) {
+    last = ClampLast(last);
+    for (int i = 0; i <= last; ++i)
+        if (hand[i].Mark != 0 && hand[i].Rank != keyRank) return hand[i].Rank;
+    return 0;
+}
+
+// Two pairs: the rank of the one card outside the pairs.
+int UnmarkedRank(const Hand& hand, int last) {
+    last = ClampLast(last);
+    for (int i = 0; i <= last; ++i)
+        if (hand[i].Mark == 0) return hand[i].Rank;
+    return 0;
+}
+
+// Straights: the highest natural rank plus one for every joker stepped over at the top (at most
+// two), capped at the ace. A joker is credited upward even where it fills a gap inside the run.
+int StraightTop(const Hand& hand, int last) {
+    const RankList ranks = SortedRanks(hand, last, false);
+    int index = 4;
+    int credit = 0;
+    while (index > 2 && ranks[index] == JokerRank) {
+        --index;
+        ++credit;
+    }
+    return std::min(ranks[index] + credit, 14);
+}
+
+} // namespace
+
+int CompareHands(const Hand& first, int firstLast, const Hand& second, int secondLast, HandValue firstValue,
+                 HandValue secondValue) {
+    if (firstValue != secondValue) return firstValue > secondValue ? 1 : -1;
+
+    const HandValue value = firstValue;
+    if (value == 0)
+        return CompareFromTop(SortedRanks(first, firstLast, false), SortedRanks(second, secondLast, false));
+    if (value >= 1 && value <= 99) // one pair: the three kickers
+        return CompareFromTop(SortedRanks(first, firstLast, true), SortedRanks(second, secondLast, true));
+    if (value >= 100 && value <= 199) {
+        const int keyRank = value % 100;
+        const int lowerPair =
+            Sign(LowerPairRank(first, firstLast, keyRank) - LowerPairRank(second, secondLast, keyRank));
+        if (lowerPair != 0) return lowerPair;
+        return Sign(UnmarkedRank(first, firstLast) - UnmarkedRank(second, secondLast));
+    }
+    if (value >= 200 && value <= 299) {
+        // Equal threes (only with jokers): the higher of the two unmarked ranks first, then the lower.
+        // Both copies of the game apply the same fixed rule, so their showdowns agree.
+        const RankList firstKickers = SortedRanks(first, firstLast, true);
+        const RankList secondKickers = SortedRanks(second, secondLast, true);
+        const int higher = Sign(firstKickers[4] - secondKickers[4]);
+        if (higher != 0) return higher;
+        return Sign(firstKickers[3] - secondKickers[3]);
+    }
+    if ((value >= 300 && value <= 399) || (value >= 700 && value <= 799))
+        return Sign(StraightTop(first, firstLast) - StraightTop(second, secondLast));
+    if (value >= 400 && value <= 499) // a joker counts as 15, above an ace
+        return CompareFromTop(SortedRanks(first, firstLast, false), SortedRanks(second, secondLast, false));
+    // Full houses, fours and fives of equal value tie, as does any value outside the bands.
+    return 0;
+}
+
+bool CombinationName(HandValue value, std::string& text) {
+    static constexpr const char* Names[] = {
+        "Пара двоек", "Троечка", "Стрит", "Флаш", "Полный Хауз", "Карэ", "Флаш стрит", "Покер",
+    };
+    if (value < 0 || value >= 900) return false;
+    if (value == 0)
+        text = "Ничего нет";
+    else if (value < 100)
+        text = "Двойка";
+    else
+        text = Names[value / 100 - 1];
+    return true;
+}

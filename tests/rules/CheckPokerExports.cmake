@@ -1,0 +1,18 @@
+# Fails unless the dynamic symbol table of the library defines exactly CardSort, GetNameSt, ArSort.
+# Usage: cmake -DNM=<nm> -DLIBRARY=<libPoker.so> -P CheckPokerExports.cmake
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(names)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^.* ([^ ]+)$" "\\1" name "${line}")
+  string(REGEX REPLACE "@.*$" "" name "${name}")
+  list(APPEND names ${name})
+endforeach()
+list(SORT names)
+if(NOT names STREQUAL "ArSort;CardSort;GetNameSt")
+  message(FATAL_ERROR "libPoker exports: ${names}")
+endif()
+message(STATUS "libPoker exports: ${names}")
