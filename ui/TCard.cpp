@@ -52,7 +52,10 @@ void TCard::UpdatePicture() {
         break; // an unknown side leaves the picture as it is
     }
     // The showdown turns cards up one by one with pauses in between: paint now, not later.
-    repaint();
+    if (repaintHeld_)
+        update();
+    else
+        repaint();
 }
 
 void TCard::paintEvent(QPaintEvent*) {

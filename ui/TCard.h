@@ -33,6 +33,8 @@ public:
     void SetSide(std::uint8_t side);
     // Copies the picture that Side selects into the painted picture and repaints immediately.
     void UpdatePicture();
+    // While held, UpdatePicture leaves the painting to the holder, who repaints a whole row at once.
+    void holdRepaint(bool hold) { repaintHeld_ = hold; }
 
     const QPixmap& picture() const { return picture_; }
     // How many times the card has been painted; lets tests see that nothing was repainted.
@@ -63,5 +65,6 @@ private:
     std::uint8_t side_ = 0;
     QPixmap picture_;
     bool pressed_ = false;
+    bool repaintHeld_ = false;
     int paints_ = 0;
 };

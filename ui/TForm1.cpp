@@ -1,5 +1,7 @@
 #include "ui/TForm1.h"
 
+#include "ui/StaticTextLabel.h"
+
 #include "game/play/Game.h"
 #include "ui/Pictures.h"
 #include "ui/TCard.h"
@@ -221,7 +223,7 @@ void TForm1::createButtonBar(QWidget* parent) {
 
 QLabel* TForm1::sideLabel(const char* name, const QString& text, const QFont& font, const QColor& color,
                           const QRect& geometry, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, Panel2);
+    auto* label = new StaticTextLabel(text, Panel2);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
@@ -258,7 +260,7 @@ void TForm1::createSidePanel(QWidget* parent) {
 }
 
 QLabel* TForm1::tableLabel(const QString& text, const QFont& font, const QColor& color) {
-    auto* label = new QLabel(Panel3);
+    auto* label = new StaticTextLabel(Panel3);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     SetTextColor(label, color);

@@ -51,8 +51,17 @@ void TForm1::SetCard(TCard* card, CardSlot& slot, std::uint8_t side) {
 
 void TForm1::RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) {
     const std::size_t first = row == 1 ? 0 : 5;
-    for (std::size_t i = 0; i < hand.size(); ++i)
-        SetCard(cards[first + i], hand[i], side);
+    // The row is painted in one pass when all five are set; card by card, each would repaint the
+    // table beneath it up to twice (a new side, then the new face).
+    QRegion rowArea;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        TCard* shown = cards[first + i];
+        shown->holdRepaint(true);
+        SetCard(shown, hand[i], side);
+        shown->holdRepaint(false);
+        rowArea += shown->geometry();
+    }
+    Panel3->repaint(rowArea);
 }
 
 void TForm1::setCardSide(int number, std::uint8_t side) {

@@ -1,24 +1,37 @@
-// Two copies with real table windows (offscreen) over loopback: a deal from the server's press to
-// the client's bottom row shown, and a chat from the send to the partner's message line.
+// Two copies with real table windows (offscreen), each in its own process as players run them,
+// over loopback. The client process answers by chat the moment its bottom row is shown and the
+// moment a chat reaches its message line; the server process times its press against that answer.
+// The figures therefore include one chat's trip back (about half a chat round trip).
 #include "game/play/Game.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
+
+const QString DealShown = QStringLiteral("Мессага:row");
+const QString ChatShown = QStringLiteral("Мессага:chat");
 
 // The real window with its dialogs answered by script.
 class ScriptedForm : public TForm1 {
 public:
     std::function<bool()> connectScript;
-    bool okEnabled = false, accepted = false;
-    int bottomRows = 0, messages = 0;
+    std::function<void(Hand&, std::uint8_t)> onRow;
+    std::function<void(const QString&)> onMessage;
+    std::function<void()> onMyTurn;
+    bool okEnabled = false, accepted = false, failed = false;
 
     bool runConnectDialog() override { return connectScript(); }
     void setConnectOkEnabled(bool enabled) override { okEnabled = enabled; }
@@ -30,26 +43,27 @@ public:
     void ReadSettings() override {}
     bool question(const QString&) override { return true; }
     void information(const QString&) override {}
-    void socketError(const QString& message, const QString& report) override {
-        std::fprintf(stderr, "socket error: %s %s\n", qPrintable(message), qPrintable(report));
-        std::abort();
-    }
+    void socketError(const QString&, const QString&) override { failed = true; }
     void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) override {
         TForm1::RowCard(hand, side, row);
-        if (row == 1) ++bottomRows;
+        if (row == 1 && onRow) onRow(hand, side);
     }
     void setText(TableText which, const QString& text) override {
         TForm1::setText(which, text);
-        if (which == TableText::Message) ++messages;
+        if (which == TableText::Message && onMessage) onMessage(text);
+    }
+    void ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) override {
+        TForm1::ShowButtons(deal, change, raise, stand, pass);
+        if (pass && onMyTurn) onMyTurn();
     }
 };
 
-bool SpinUntil(const std::function<bool()>& condition) {
+bool SpinUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 5000) return false;
-        QCoreApplication::processEvents();
+        if (timer.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
     return true;
 }
@@ -65,78 +79,132 @@ struct Copy {
     }
 };
 
-struct Pair {
-    Copy server, client;
-    Pair() {
-        server.game.setPort(0);
-        server.form.connectScript = [this] {
-            server.game.ConnectServerClick();
-            client.game.setPort(server.game.link().serverPort());
+quint16 FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+// The client process: connects, then answers every shown bottom row and every chat, and passes
+// whenever it is first to act so the server's next deal can follow.
+int RunClient(int argc, char** argv, quint16 port) {
+    QApplication app(argc, argv);
+    Copy client;
+    client.game.setPort(port);
+    client.form.connectScript = [&] {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            client.form.failed = false;
             client.game.ConnectClientClick(QStringLiteral("127.0.0.1"));
-            SpinUntil([this] { return server.form.okEnabled; });
-            server.game.ConnectOkClick();
-            return server.form.accepted;
+            if (SpinUntil([&] { return client.form.okEnabled || client.form.failed; }) && client.form.okEnabled)
+                break;
+            ::usleep(20000);
+        }
+        client.game.ConnectOkClick();
+        return client.form.accepted;
+    };
+    client.form.onRow = [&](Hand&, std::uint8_t side) {
+        if (side == 1) client.game.SendChat(QStringLiteral("row"));
+    };
+    client.form.onMessage = [&](const QString& text) {
+        if (text == QStringLiteral("Мессага:ping")) client.game.SendChat(QStringLiteral("chat"));
+    };
+    client.form.onMyTurn = [&] {
+        QTimer::singleShot(0, &client.form, [&] { client.game.Button5Click(3); });
+    };
+    client.form.runStartSequenceOnce();
+    return app.exec();
+}
+
+struct Server {
+    Copy copy;
+    QString lastMessage;
+    int messages = 0;
+    explicit Server(quint16 port) {
+        copy.game.setPort(port);
+        copy.form.onMessage = [this](const QString& text) {
+            lastMessage = text;
+            ++messages;
         };
-        client.form.connectScript = [this] {
-            SpinUntil([this] { return client.form.okEnabled; });
-            client.game.ConnectOkClick();
-            return client.form.accepted;
+        copy.form.connectScript = [this] {
+            copy.game.ConnectServerClick();
+            SpinUntil([this] { return copy.form.okEnabled; });
+            copy.game.ConnectOkClick();
+            return copy.form.accepted;
         };
-        // The windows run the start sequence once; later shows and activations leave it.
-        server.form.runStartSequenceOnce();
-        client.form.runStartSequenceOnce();
-        SpinUntil([this] { return server.game.state().DrawsDone == 0 && server.game.link().isOpen(); });
+        copy.form.runStartSequenceOnce();
+        SpinUntil([this] { return copy.game.link().isOpen(); });
+        // Wait for the client's pkReady.
         QElapsedTimer settle;
         settle.start();
-        while (settle.elapsed() < 100) QCoreApplication::processEvents();
+        while (settle.elapsed() < 300) QCoreApplication::processEvents();
     }
-    // Ends the current deal with a pass by whoever moves first.
-    void endDeal() {
-        Copy& first = server.game.state().ServerStarts == 1 ? server : client;
-        first.game.Button5Click(3);
-        SpinUntil([this] { return client.form.statusText() == QStringLiteral("Ждем пока сервак замесит."); });
+    bool waitFor(const QString& text) {
+        return SpinUntil([&] { return lastMessage == text; });
     }
 };
 
-Pair& ThePair() {
-    static Pair pair;
-    return pair;
-}
+Server* TheServer = nullptr;
 
 void BM_DealToClientRow(benchmark::State& state) {
-    Pair& pair = ThePair();
+    Server& server = *TheServer;
     for (auto _ : state) {
-        const int before = pair.client.form.bottomRows;
+        server.lastMessage.clear();
         const auto start = std::chrono::steady_clock::now();
-        pair.server.game.Button2Click();
-        if (!SpinUntil([&] { return pair.client.form.bottomRows > before; })) state.SkipWithError("no deal");
+        server.copy.game.Button2Click();
+        if (!server.waitFor(DealShown)) {
+            state.SkipWithError("the client never showed its row");
+            break;
+        }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        pair.endDeal();
+        // End the deal: the server passes when it moves first, the client passes by itself.
+        if (server.copy.game.state().ServerStarts == 1) server.copy.game.Button5Click(3);
+        SpinUntil([&] { return server.copy.game.state().Bank == 0 || server.copy.game.state().DrawsDone != 0; });
+        SpinUntil([&] { return server.copy.form.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
     }
 }
 BENCHMARK(BM_DealToClientRow)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
 
-void BM_ChatToMessageLine(benchmark::State& state) {
-    Pair& pair = ThePair();
+void BM_ChatRoundTrip(benchmark::State& state) {
+    Server& server = *TheServer;
     for (auto _ : state) {
-        const int before = pair.client.form.messages;
+        server.lastMessage.clear();
         const auto start = std::chrono::steady_clock::now();
-        pair.server.game.SendChat(QStringLiteral("Привет, как дела?"));
-        if (!SpinUntil([&] { return pair.client.form.messages > before; })) state.SkipWithError("no chat");
+        server.copy.game.SendChat(QStringLiteral("ping"));
+        if (!server.waitFor(ChatShown)) {
+            state.SkipWithError("no answer to the chat");
+            break;
+        }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_ChatToMessageLine)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(5);
+BENCHMARK(BM_ChatRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(5);
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const quint16 port = FreePort();
+    const pid_t child = ::fork();
+    if (child == 0) return RunClient(argc, argv, port);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        Server server(port);
+        TheServer = &server;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        TheServer = nullptr;
+    }
+    ::kill(child, SIGTERM);
+    ::waitpid(child, &result, 0);
     return 0;
 }

@@ -95,7 +95,7 @@ void Link::adopt(QTcpSocket* connection) {
     connect(connection, &QTcpSocket::errorOccurred, this, &Link::onError);
     connect(connection, &QTcpSocket::disconnected, this, [this, connection] {
         if (connection != socket || endReported) return;
-        onReadyRead(); // whatever arrived last is handled before the end
+        readRemaining(); // whatever arrived last is handled before the end
         endReported = true;
         enqueue({Item::Type::Closed, {}, Operation::Other, {}});
     });
@@ -121,6 +121,17 @@ void Link::onNewConnection() {
 void Link::onReadyRead() {
     if (!socket || !socket->isOpen()) return;
     while (inbox.size() < InboxLimit) {
+        const QByteArray chunk = socket->read(ReadBufferSize);
+        if (chunk.isEmpty()) break;
+        gather(chunk);
+    }
+}
+
+void Link::readRemaining() {
+    // The connection is ending: everything it delivered is gathered now, past the inbox's bound (the
+    // socket holds at most ReadBufferSize), so that its end is queued behind its last record.
+    if (!socket || !socket->isOpen()) return;
+    while (true) {
         const QByteArray chunk = socket->read(ReadBufferSize);
         if (chunk.isEmpty()) break;
         gather(chunk);
@@ -161,7 +172,7 @@ void Link::onError() {
                      .arg(static_cast<int>(error))
                      .arg(connection->errorString());
     }
-    if (connection->state() == QAbstractSocket::ConnectedState) onReadyRead();
+    readRemaining();
     endReported = true;
     enqueue({Item::Type::Failure, {}, operation, report});
 }

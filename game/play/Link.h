@@ -69,6 +69,7 @@ private:
     void adopt(QTcpSocket* socket);
     void onNewConnection();
     void onReadyRead();
+    void readRemaining();
     void gather(const QByteArray& chunk);
     void onError();
     void enqueue(Item item);

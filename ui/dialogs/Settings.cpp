@@ -10,6 +10,7 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -36,7 +37,9 @@ FileState ReadFileBytes(const QString& path, QByteArray& bytes) {
     if (!info.isFile() || info.size() > MaxFileSize) return FileState::Unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return FileState::Unreadable;
-    bytes = file.read(MaxFileSize + 1);
+    // Ask for what the file holds (plus one byte, to notice a file that grew past the limit),
+    // not for the limit: a read allocates what it is asked for.
+    bytes = file.read(std::min<qint64>(info.size(), MaxFileSize) + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
         bytes.clear();
         return FileState::Unreadable;

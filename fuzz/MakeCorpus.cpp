@@ -1,0 +1,227 @@
+// Writes the seed corpus: real records as the copies send them, wrapped in the header that
+// fuzz_records reads; hands for fuzz_evaluate; a few settings files for fuzz_settings.
+//
+//   fuzz_make_corpus <folder>   (writes <folder>/fuzz_records, fuzz_evaluate, fuzz_settings)
+#include "Phases.h"
+
+#include "game/play/WireText.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QByteArray Bytes(const Packet& record) {
+    return QByteArray(reinterpret_cast<const char*>(&record), static_cast<qsizetype>(PacketSize));
+}
+
+Packet Make(PacketKind kind, std::uint8_t detail = 0, std::int32_t value = 0, const QString& text = {},
+            std::array<CardCode, 5> cards = {}) {
+    Packet record;
+    record.Kind = kind;
+    record.Detail = detail;
+    record.Value = value;
+    record.setCards(cards);
+    if (!text.isEmpty()) SetPacketText(record, text);
+    return record;
+}
+
+QByteArray Records(std::initializer_list<Packet> records) {
+    QByteArray bytes;
+    for (const Packet& record : records)
+        bytes += Bytes(record);
+    return bytes;
+}
+
+// The deal of the unshuffled deck 1..54, with jokers on and sorting on.
+const std::array<CardCode, 5> ServerHand{1, 2, 3, 4, 5};
+const std::array<CardCode, 5> ClientReserve{16, 17, 18, 19, 20};
+const std::array<CardCode, 5> ClientHand{11, 12, 13, 14, 15};
+
+QByteArray DealRecords(std::uint8_t serverStarts) {
+    return Records({Make(pkServerHand, 0, 0, {}, ServerHand), Make(pkClientReserve, 0, 0, {}, ClientReserve),
+                    Make(pkClientHand, serverStarts, 203, {}, ClientHand)});
+}
+
+Packet Raise(std::uint8_t code) {
+    return Make(pkAction, code, code * 5, QStringLiteral("Поднимаю на %1 баксов !").arg(code * 5));
+}
+
+struct Seed {
+    const char* name;
+    Phase phase;
+    std::uint8_t
+        flags; // bits 0-1 roles (0 both, 1 server, 2 client), 2 jokers off, 3 sort off, 6 modal loops
+    QByteArray stream;
+    std::vector<std::uint8_t> cuts = {};
+    std::uint32_t answers = 0xFFFFFFFF;
+};
+
+QByteArray Framed(const Seed& seed) {
+    QByteArray bytes;
+    bytes += static_cast<char>(seed.phase);
+    bytes += static_cast<char>(seed.flags);
+    bytes += '\0'; // the deck in order
+    for (int i = 0; i < 4; ++i)
+        bytes += static_cast<char>((seed.answers >> (8 * i)) & 0xFF);
+    bytes += static_cast<char>(seed.cuts.size());
+    for (const std::uint8_t cut : seed.cuts)
+        bytes += static_cast<char>(cut - 1);
+    return bytes + seed.stream;
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+std::vector<Seed> RecordSeeds() {
+    const Packet ready = Make(pkReady);
+    Packet settings = Make(pkSettings, 0, 500);
+    settings.Rounds = 2;
+    settings.Jokers = 1;
+    settings.SortCards = 1;
+    const Packet stand = Make(pkAction, acStand, 0, QStringLiteral("Стою..."));
+    const Packet pass = Make(pkAction, acPass, 0, QStringLiteral("Пас - забери деньги"));
+    const Packet callDraw = Make(pkAction, acCallDraw, 10, QStringLiteral("Равняю, меняем картинки."));
+    const Packet callShow = Make(pkAction, acCallShow, 10, QStringLiteral("Равняю, смотрим карточки."));
+    const Packet bothEnd = Make(pkAction, acBothStandEnd, 0, QStringLiteral("Оба стоим."));
+    const Packet bothShow = Make(pkAction, acBothStandShow, 0, QStringLiteral("Оба стоим."));
+    const Packet serverDraw = Make(pkDraw, 1, 0, QStringLiteral("Я выкинул 2 Карт(ы)"), {2, 3, 5, 6, 9});
+    const Packet clientDraw = Make(pkDraw, 2, 0, QStringLiteral("Я выкинул 3 Карт(ы)"), {11, 14, 17, 18, 20});
+    const Packet chat = Make(pkChat, 0, 0, QStringLiteral("Привет, как дела?"));
+    const Packet restart = Make(pkRestart);
+    Packet longText = Make(pkChat);
+    longText.TextLength = 200;
+    for (auto& c : longText.Text)
+        c = 'x';
+
+    std::vector<Seed> seeds = {
+        {"settings_then_deal", Phase::Connecting, 2, Records({settings}) + DealRecords(1)},
+        {"ready", Phase::SetUp, 1, Records({ready})},
+        {"deal", Phase::SetUp, 2, DealRecords(1)},
+        {"deal_client_starts", Phase::SetUp, 2, DealRecords(0)},
+        {"deal_split", Phase::SetUp, 2, DealRecords(1), {1, 59, 61, 30}},
+        {"deal_at_server", Phase::Dealt, 1, DealRecords(1)},
+        {"raise_each", Phase::Dealt, 0, Records({Raise(1), Raise(2), Raise(3), Raise(4), Raise(5)})},
+        {"stand", Phase::Dealt, 0, Records({stand})},
+        {"stand_stand", Phase::Dealt, 0, Records({stand, bothEnd})},
+        {"pass", Phase::Dealt, 0, Records({pass})},
+        {"call_draw", Phase::RaisePending, 0, Records({callDraw})},
+        {"reraise", Phase::RaisePending, 0, Records({Raise(3)})},
+        {"pass_after_raise", Phase::RaisePending, 0, Records({pass})},
+        {"server_draw", Phase::Drawing, 2, Records({serverDraw})},
+        {"client_draw_early", Phase::Drawing, 1, Records({clientDraw})},
+        {"client_draw", Phase::ServerDrew, 1, Records({clientDraw})},
+        {"second_round_stand", Phase::SecondRound, 0, Records({stand, bothShow})},
+        {"second_round_raise_call", Phase::SecondRound, 0, Records({Raise(5), callShow})},
+        {"call_show", Phase::SecondRound, 0, Records({callShow})},
+        {"both_stand_show", Phase::SecondRound, 0, Records({bothShow})},
+        {"next_deal", Phase::AfterShowdown, 2, DealRecords(0)},
+        {"restart_offer", Phase::AfterShowdown, 0, Records({restart})},
+        {"restart_declined", Phase::RestartPending, 0, Records({Make(pkLeave, 2)})},
+        {"restart_accepted", Phase::RestartPending, 1, Records({ready})},
+        {"restart_both", Phase::RestartPending, 0, Records({restart}), {}, 0x0},
+        {"second_deal_client_acts", Phase::SecondDeal, 0, Records({Raise(1), callDraw})},
+        {"chat", Phase::Dealt, 0, Records({chat})},
+        {"chat_long_length", Phase::SetUp, 0, Records({longText})},
+        {"chat_burst", Phase::Dealt, 64, Records({chat, chat, chat, chat, chat, chat, chat, chat})},
+        {"leave_playing", Phase::Dealt, 0, Records({Make(pkLeave, 0)})},
+        {"leave_ruined", Phase::AfterShowdown, 0, Records({Make(pkLeave, 1)})},
+        {"leave_other", Phase::SecondRound, 0, Records({Make(pkLeave, 5), chat})},
+        {"raise_then_leave_nested", Phase::Dealt, 64, Records({Raise(2), chat, Make(pkLeave, 0)})},
+        {"kind_beyond", Phase::Dealt, 0,
+         Records({Make(static_cast<PacketKind>(10)), Make(static_cast<PacketKind>(255))})},
+        {"bad_cards", Phase::SetUp, 2,
+         Records({Make(pkServerHand, 0, 0, {}, {0, 55, 255, 53, 54}),
+                  Make(pkClientReserve, 0, 0, {}, {255, 0, 55, 1, 1}),
+                  Make(pkClientHand, 1, 99999, {}, {255, 255, 0, 0, 55})})},
+        {"half_record", Phase::Dealt, 0, Records({chat}).left(30)},
+        {"whole_deal_played",
+         Phase::SetUp,
+         2,
+         DealRecords(1) + Records({stand, Raise(2), serverDraw, stand, callShow}),
+         {7, 113, 3}},
+    };
+    return seeds;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    for (const char* target : {"fuzz_records", "fuzz_evaluate", "fuzz_settings"})
+        root.mkpath(target);
+
+    bool ok = true;
+    for (const Seed& seed : RecordSeeds())
+        ok &= Write(root.filePath(QStringLiteral("fuzz_records/%1").arg(seed.name)), Framed(seed));
+
+    // Hands: two hands of 5 slots (Code, Suit, Rank, Mark), the two `last`s, a value, the order.
+    const auto hand = [](std::initializer_list<std::uint8_t> codes) {
+        QByteArray bytes;
+        for (const std::uint8_t code : codes) {
+            bytes += static_cast<char>(code);
+            bytes += static_cast<char>(SuitOf(code));
+            bytes += static_cast<char>(RankOf(code));
+            bytes += '\0';
+        }
+        return bytes;
+    };
+    const auto int32 = [](std::int32_t value) {
+        QByteArray bytes;
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
+        return bytes;
+    };
+    struct HandSeed {
+        const char* name;
+        QByteArray bytes;
+    };
+    const std::vector<HandSeed> hands = {
+        {"nothing_vs_pair",
+         hand({1, 6, 11, 20, 30}) + hand({1, 2, 11, 20, 30}) + int32(4) + int32(4) + int32(0) + '\0'},
+        {"two_pairs",
+         hand({1, 2, 5, 6, 30}) + hand({9, 10, 13, 14, 29}) + int32(4) + int32(4) + int32(100) + '\1'},
+        {"straight_flush",
+         hand({1, 5, 9, 13, 17}) + hand({21, 25, 29, 33, 37}) + int32(4) + int32(4) + int32(700) + '\0'},
+        {"jokers",
+         hand({53, 54, 1, 2, 3}) + hand({53, 49, 50, 51, 52}) + int32(4) + int32(4) + int32(800) + '\1'},
+        {"flush_vs_flush",
+         hand({1, 9, 17, 25, 41}) + hand({5, 13, 21, 33, 45}) + int32(4) + int32(4) + int32(400) + '\0'},
+        {"full_house",
+         hand({1, 2, 3, 5, 6}) + hand({53, 9, 10, 13, 14}) + int32(4) + int32(4) + int32(500) + '\0'},
+        {"bad_codes",
+         hand({0, 55, 255, 53, 54}) + hand({0, 0, 0, 0, 0}) + int32(4) + int32(4) + int32(-1) + '\1'},
+        {"odd_last",
+         hand({1, 2, 3, 4, 5}) + hand({6, 7, 8, 9, 10}) + int32(-7) + int32(1000000) + int32(899) + '\0'},
+    };
+    for (const HandSeed& seed : hands)
+        ok &= Write(root.filePath(QStringLiteral("fuzz_evaluate/%1").arg(seed.name)), seed.bytes);
+
+    const std::vector<HandSeed> settings = {
+        {"saved", "[Settings]\nBGround=3\nDeskColor=1193046\nDeskTop=7\n"},
+        {"crlf_and_comments", "; table\r\n[settings]\r\ndeskcolor = 255\r\n# back\r\nbground=2\r\n"},
+        {"other_sections", "[Window]\nLeft=10\n\n[Settings]\nDeskTop=3\n[Other]\nBGround=1\n"},
+        {"out_of_range", "[Settings]\nBGround=260\nDeskColor=-5\nDeskTop=99999999999999999999\n"},
+        {"not_numbers", "[Settings]\nBGround=two\nDeskColor=0x00FF00\nDeskTop=\n"},
+        {"bom_no_newline", "\xEF\xBB\xBF[Settings]\nBGround=0"},
+        {"binary", QByteArray("[Settings]\nBGround=1\0\xFF\xFE garbage\n", 32)},
+        {"empty", ""},
+    };
+    for (const HandSeed& seed : settings)
+        ok &= Write(root.filePath(QStringLiteral("fuzz_settings/%1.ini").arg(seed.name)), seed.bytes);
+    return ok ? 0 : 1;
+}

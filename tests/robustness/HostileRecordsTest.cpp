@@ -1,0 +1,251 @@
+// A partner that sends what it should not: card codes no deck holds, and records of every kind in
+// every phase of play. A copy may show nonsense but never crashes, never hangs, ignores what a
+// server must ignore and can always be closed.
+#include "Peers.h"
+
+#include "game/play/WireText.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+enum class Phase { SetUp, Dealt, RaisePending, Drawing, ServerDrew, SecondRound, AfterShowdown };
+
+const char* Name(Phase phase) {
+    static const char* const Names[] = {"SetUp",      "Dealt",       "RaisePending", "Drawing",
+                                        "ServerDrew", "SecondRound", "AfterShowdown"};
+    return Names[static_cast<int>(phase)];
+}
+
+const std::array<Phase, 7> Phases{Phase::SetUp,      Phase::Dealt,       Phase::RaisePending, Phase::Drawing,
+                                  Phase::ServerDrew, Phase::SecondRound, Phase::AfterShowdown};
+
+// The cards a partner deals or draws; each list can be spoiled by a test.
+struct Cards {
+    std::array<CardCode, 5> serverHand{1, 6, 11, 16, 21};
+    std::array<CardCode, 5> clientReserve{30, 31, 32, 33, 34};
+    std::array<CardCode, 5> clientHand{2, 7, 12, 17, 22};
+    std::array<CardCode, 5> serverDraw{1, 6, 11, 16, 40};
+    std::array<CardCode, 5> clientDraw{2, 12, 17, 22, 44};
+};
+
+Packet Action(std::uint8_t code, std::int32_t value = 0) {
+    Packet record = Record(pkAction, code, value);
+    SetPacketText(record, QStringLiteral("ход"));
+    return record;
+}
+
+// Takes the copy into the phase with the raw partner playing the other side by the rules.
+void Enter(RawPartner& partner, Phase phase, const Cards& cards = {}) {
+    Copy& copy = partner.copy;
+    Game& game = copy.game;
+    ASSERT_TRUE(partner.setUp());
+    if (phase == Phase::SetUp) return;
+    if (copy.gs().IsServer) {
+        const auto deck =
+            DeckStartingWith({1, 6, 11, 16, 21, 40, 41, 42, 43, 44, 2, 7, 12, 17, 22, 30, 31, 32, 33, 34});
+        game.setShuffle([deck](std::uint8_t* out) { std::copy(deck.begin(), deck.end(), out); });
+        game.Button2Click();
+        ASSERT_TRUE(partner.waitForRecords(4));
+        if (phase == Phase::Dealt) return;
+        if (phase == Phase::RaisePending) {
+            game.Button5Click(2);
+            ASSERT_TRUE(partner.deliver(Action(2, 10)));
+            return;
+        }
+        game.Button5Click(1);
+        game.RadioGroup1Click(0);
+        ASSERT_TRUE(partner.deliver(Action(acCallDraw, 5)));
+        if (phase == Phase::Drawing) return;
+        game.Card2Click(4);
+        game.Button4Click();
+        if (phase == Phase::ServerDrew) return;
+        ASSERT_TRUE(partner.deliver(WithCards(Record(pkDraw, 2), cards.clientDraw)));
+        if (phase == Phase::SecondRound) return;
+        game.Button5Click(2);
+        ASSERT_TRUE(partner.deliver(Action(acBothStandShow)));
+        return;
+    }
+    ASSERT_TRUE(partner.deliver(WithCards(Record(pkServerHand), cards.serverHand)));
+    ASSERT_TRUE(partner.deliver(WithCards(Record(pkClientReserve), cards.clientReserve)));
+    ASSERT_TRUE(partner.deliver(WithCards(Record(pkClientHand, 1, 0), cards.clientHand)));
+    if (phase == Phase::Dealt) return;
+    ASSERT_TRUE(partner.deliver(Action(2, 10)));
+    if (phase == Phase::RaisePending) return;
+    game.Button5Click(acCall);
+    if (phase == Phase::Drawing) return;
+    ASSERT_TRUE(partner.deliver(WithCards(Record(pkDraw, 1), cards.serverDraw)));
+    if (phase == Phase::ServerDrew) return;
+    game.Card2Click(0);
+    game.Card2Click(1);
+    game.Button4Click();
+    if (phase == Phase::SecondRound) return;
+    ASSERT_TRUE(partner.deliver(Action(acStand)));
+    game.Button5Click(2);
+}
+
+// ---- Card codes no deck holds ----
+
+enum class Carrier { ServerHand, ClientReserve, ClientHand, DrawToClient, DrawToServer };
+
+struct CodeCase {
+    Carrier carrier;
+    CardCode code;
+};
+
+const char* Name(Carrier carrier) {
+    static const char* const Names[] = {"ServerHand", "ClientReserve", "ClientHand", "DrawToClient",
+                                        "DrawToServer"};
+    return Names[static_cast<int>(carrier)];
+}
+
+class StrangeCardCodes : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(StrangeCardCodes, ShownPlayedAndSettled) {
+    const CodeCase c = GetParam();
+    const CardCode x = c.code;
+    const std::array<CardCode, 5> spoiled{x, 20, x, 50, x};
+    Cards cards;
+    switch (c.carrier) {
+    case Carrier::ServerHand:
+        cards.serverHand = spoiled;
+        break;
+    case Carrier::ClientReserve:
+        cards.clientReserve = spoiled;
+        break;
+    case Carrier::ClientHand:
+        cards.clientHand = spoiled;
+        break;
+    case Carrier::DrawToClient:
+        cards.serverDraw = spoiled;
+        break;
+    case Carrier::DrawToServer:
+        cards.clientDraw = spoiled;
+        break;
+    }
+    const bool copyIsServer = c.carrier == Carrier::DrawToServer;
+    auto partner = MakePartner(copyIsServer);
+    Enter(*partner, Phase::AfterShowdown, cards);
+    if (HasFatalFailure()) return;
+    Copy& copy = partner->copy;
+    const GameState& gs = copy.gs();
+
+    // The table shows the codes as they came; the showdown turned the partner's row up.
+    const auto top = copy.table.topCodes();
+    const auto bottom = copy.table.bottomCodes();
+    const std::array<CardCode, 5> partnerShown = copyIsServer ? cards.clientDraw : cards.serverDraw;
+    EXPECT_EQ(std::multiset<CardCode>(top.begin(), top.end()),
+              std::multiset<CardCode>(partnerShown.begin(), partnerShown.end()));
+    for (int card = 6; card <= 10; ++card)
+        EXPECT_EQ(copy.table.sides[card - 1], 1) << card;
+    if (c.carrier == Carrier::ClientHand || c.carrier == Carrier::ClientReserve) {
+        EXPECT_EQ(std::count(bottom.begin(), bottom.end(), x), c.carrier == Carrier::ClientHand ? 2 : 1);
+    }
+
+    // The deal was settled: the bank paid out, no money made or lost but an odd unit of a tie.
+    EXPECT_EQ(gs.Bank, 0);
+    const int total = gs.ServerMoney + gs.ClientMoney;
+    EXPECT_TRUE(total == 1000 || total == 999) << total;
+    EXPECT_EQ(copy.table.status, copyIsServer ? QStringLiteral("\"Замесить\" - следующая сдача.")
+                                              : QStringLiteral("Ждем пока сервак замесит."));
+
+    // Play goes on: the server deals again; the client takes the next deal.
+    const std::size_t sent = partner->records().size();
+    if (copyIsServer) {
+        copy.game.Button2Click();
+        EXPECT_TRUE(partner->waitForRecords(sent + 3));
+    } else {
+        ASSERT_TRUE(partner->deliver(WithCards(Record(pkServerHand), {x, x, x, x, x})));
+        ASSERT_TRUE(partner->deliver(WithCards(Record(pkClientReserve), {x, x, x, x, x})));
+        ASSERT_TRUE(partner->deliver(WithCards(Record(pkClientHand, 0, 12345), {x, x, x, x, x})));
+        EXPECT_EQ(copy.table.buttons.stand, true);
+        copy.game.Button5Click(2);
+        EXPECT_TRUE(partner->waitForRecords(sent + 1));
+    }
+    ExpectClosable(copy);
+    EXPECT_TRUE(SpinUntil([&] { return partner->records().back().Kind == pkLeave; }));
+}
+
+std::vector<CodeCase> CodeCases() {
+    std::vector<CodeCase> cases;
+    for (const Carrier carrier : {Carrier::ServerHand, Carrier::ClientReserve, Carrier::ClientHand,
+                                  Carrier::DrawToClient, Carrier::DrawToServer})
+        for (const CardCode code : {CardCode{0}, CardCode{55}, CardCode{255}})
+            cases.push_back({carrier, code});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCarrier, StrangeCardCodes, ::testing::ValuesIn(CodeCases()),
+                         [](const ::testing::TestParamInfo<CodeCase>& info) {
+                             return std::string(Name(info.param.carrier)) + "_" +
+                                    std::to_string(info.param.code);
+                         });
+
+// ---- Every kind in every phase ----
+
+struct KindCase {
+    bool copyIsServer;
+    Phase phase;
+    std::uint8_t kind;
+};
+
+// A record of the kind with plausible content in every field.
+Packet AnyRecord(std::uint8_t kind) {
+    Packet record = Record(static_cast<PacketKind>(kind), 3, 25);
+    record.Rounds = 4;
+    record.Jokers = 1;
+    record.SortCards = 1;
+    record.setCards(std::array<CardCode, 5>{3, 8, 13, 18, 23});
+    SetPacketText(record, QStringLiteral("не к месту"));
+    return record;
+}
+
+bool ServerIgnores(std::uint8_t kind) {
+    return kind == pkSettings || kind == pkServerHand || kind == pkClientHand || kind == pkClientReserve ||
+           kind > 9;
+}
+
+class OutOfPlace : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(OutOfPlace, NeverCrashesNeverHangs) {
+    const KindCase c = GetParam();
+    auto partner = MakePartner(c.copyIsServer);
+    Enter(*partner, c.phase);
+    if (HasFatalFailure()) return;
+    Copy& copy = partner->copy;
+    const Snapshot before = Snapshot::of(copy);
+
+    const bool handled = partner->deliver(AnyRecord(c.kind));
+    const bool ignored = c.kind > 9 || (c.copyIsServer && ServerIgnores(c.kind));
+    if (ignored) {
+        ASSERT_TRUE(handled);
+        Snapshot after = Snapshot::of(copy);
+        EXPECT_EQ(after.state, before.state);
+        EXPECT_EQ(after.table, before.table);
+    } else {
+        // Only a goodbye may stop the copy; anything else leaves it taking records.
+        EXPECT_TRUE(handled || (c.kind == pkLeave && copy.table.closed));
+        if (!copy.table.closed) {
+            EXPECT_TRUE(partner->deliver(Chat(QStringLiteral("и дальше"))));
+        }
+    }
+    ExpectClosable(copy);
+}
+
+std::vector<KindCase> KindCases() {
+    std::vector<KindCase> cases;
+    for (const bool server : {true, false})
+        for (const Phase phase : Phases)
+            for (const int kind : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 200, 255})
+                cases.push_back({server, phase, static_cast<std::uint8_t>(kind)});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(KindByPhase, OutOfPlace, ::testing::ValuesIn(KindCases()),
+                         [](const ::testing::TestParamInfo<KindCase>& info) {
+                             return std::string(info.param.copyIsServer ? "Server_" : "Client_") +
+                                    Name(info.param.phase) + "_Kind" + std::to_string(info.param.kind);
+                         });
+
+} // namespace

@@ -1,0 +1,159 @@
+// The settings file in a bad way: cut short, binary garbage, huge, not a file, unreadable or
+// unwritable. Reading gives what can be read and the defaults for the rest; a save either succeeds
+// and keeps everything else, or fails with the message and leaves the file exactly as it was.
+#include "ui/dialogs/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const Appearance Wanted{0x336699, 2, 5};
+
+bool Same(const Appearance& a, const Appearance& b) {
+    return a.deskColor == b.deskColor && a.backIndex == b.backIndex && a.deskPicture == b.deskPicture;
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    QString path() const { return folder.filePath(QStringLiteral("tesgal.ini")); }
+    void write(const QByteArray& bytes) {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray contents() const {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    // A failed save says so with the full path and leaves the bytes as they were.
+    void expectSaveRefused(const QByteArray& before) {
+        QString error;
+        EXPECT_FALSE(SaveAppearance(path(), Wanted, &error));
+        EXPECT_EQ(error, QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path())));
+        chmod(path().toLocal8Bit().constData(), 0644);
+        chmod(folder.path().toLocal8Bit().constData(), 0755);
+        EXPECT_EQ(contents(), before);
+    }
+};
+
+// Every line of the old file that is not one of our keys is still there, in the same order.
+bool KeepsTheRest(const QByteArray& before, const QByteArray& after) {
+    const auto ours = [](const QByteArray& line) {
+        const QByteArray key = line.left(line.indexOf('=')).trimmed().toLower();
+        return line.contains('=') && (key == "bground" || key == "deskcolor" || key == "desktop");
+    };
+    const QList<QByteArray> newLines = after.split('\n');
+    qsizetype at = 0;
+    for (const QByteArray& line : before.split('\n')) {
+        if (ours(line) || line.isEmpty()) continue;
+        while (at < newLines.size() && newLines[at] != line)
+            ++at;
+        if (at == newLines.size()) return false;
+        ++at;
+    }
+    return true;
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray bytes;
+    Appearance read; // what reading it gives
+};
+
+class BadContents : public SettingsFile, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadContents, ReadsWhatItCanAndSavesWithoutLoss) {
+    const BadFile& c = GetParam();
+    write(c.bytes);
+    EXPECT_TRUE(Same(ReadAppearance(path()), c.read));
+
+    QString error;
+    if (SaveAppearance(path(), Wanted, &error)) {
+        EXPECT_TRUE(Same(ReadAppearance(path()), Wanted));
+        EXPECT_TRUE(KeepsTheRest(c.bytes, contents()));
+    } else {
+        EXPECT_EQ(contents(), c.bytes);
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+QByteArray Garbage(qsizetype size) {
+    QByteArray bytes(size, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : bytes) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    return bytes;
+}
+
+QByteArray TenMegabytes() {
+    QByteArray bytes = "[Settings]\nBGround=3\n";
+    const QByteArray line = "; a comment line that says nothing much, repeated to make the file long\n";
+    while (bytes.size() < 10 * 1024 * 1024)
+        bytes += line;
+    return bytes + "DeskTop=6\n";
+}
+
+const Appearance Defaults{0, 1, 0};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadContents,
+                         ::testing::Values(BadFile{"Truncated", "[Settings]\nBGround=2\nDeskCo", {0, 2, 0}},
+                                           BadFile{"TruncatedInSectionName", "[Sett", Defaults},
+                                           BadFile{"BinaryGarbage", Garbage(4096), Defaults},
+                                           BadFile{"GarbageAfterGoodKeys",
+                                                   QByteArray("[Settings]\nBGround=3\n") + Garbage(1000),
+                                                   {0, 3, 0}},
+                                           BadFile{"TenMegabytes", TenMegabytes(), {0, 3, 6}},
+                                           BadFile{"TenMegabytesOfGarbage", Garbage(10 * 1024 * 1024),
+                                                   Defaults}),
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST_F(SettingsFile, NotAFile) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("tesgal.ini")));
+    EXPECT_TRUE(Same(ReadAppearance(path()), Defaults));
+    QString error;
+    EXPECT_FALSE(SaveAppearance(path(), Wanted, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+// These need an ordinary user: root reads and writes whatever the permissions say. The CTest
+// named robustness_as_normal_user runs them through runuser.
+class AsNormalUserSettings : public SettingsFile {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+    }
+};
+
+const QByteArray Saved = "[Settings]\nBGround=3\nDeskColor=255\nDeskTop=4\n; mine\n";
+
+TEST_F(AsNormalUserSettings, Unreadable) {
+    write(Saved);
+    ASSERT_EQ(chmod(path().toLocal8Bit().constData(), 0), 0);
+    EXPECT_TRUE(Same(ReadAppearance(path()), Defaults));
+    expectSaveRefused(Saved);
+}
+
+TEST_F(AsNormalUserSettings, ReadOnlyFile) {
+    write(Saved);
+    ASSERT_EQ(chmod(path().toLocal8Bit().constData(), 0444), 0);
+    EXPECT_TRUE(Same(ReadAppearance(path()), Appearance{255, 3, 4}));
+    expectSaveRefused(Saved);
+}
+
+TEST_F(AsNormalUserSettings, ReadOnlyFolder) {
+    write(Saved);
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0555), 0);
+    EXPECT_TRUE(Same(ReadAppearance(path()), Appearance{255, 3, 4}));
+    expectSaveRefused(Saved);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#include "ui/StaticTextLabel.h"
+
+#include <QPainter>
+
+void StaticTextLabel::paintEvent(QPaintEvent* event) {
+    const QString shown = text();
+    if (shown.isEmpty() || textFormat() != Qt::PlainText || shown.contains(QLatin1Char('\n'))) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    if (shown != laidOutText || font() != laidOutFont) {
+        laidOut = QStaticText(shown);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        laidOut.prepare(QTransform(), font());
+        laidOutText = shown;
+        laidOutFont = font();
+    }
+    const QRect area = contentsRect();
+    const QSizeF size = laidOut.size();
+    const Qt::Alignment align = alignment();
+    qreal x = area.left();
+    if (align & Qt::AlignHCenter)
+        x += (area.width() - size.width()) / 2;
+    else if (align & Qt::AlignRight)
+        x += area.width() - size.width();
+    qreal y = area.top();
+    if (align & Qt::AlignBottom)
+        y += area.height() - size.height();
+    else if (!(align & Qt::AlignTop))
+        y += (area.height() - size.height()) / 2;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawStaticText(QPointF(x, y), laidOut);
+}
