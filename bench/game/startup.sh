@@ -22,13 +22,13 @@ measure() { # name, window title pattern, program...
         start=$(date +%s%N)
         (cd "$workdir" && exec /usr/bin/time -f '%M' -o "$workdir/rss" "$@") &
         pid=$!
-        xdotool search --sync --onlyvisible --name "$title" >/dev/null
+        until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.002; done
         end=$(date +%s%N)
         sleep 0.5 # memory after start, not at the first frame
         pkill -TERM -P "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
         times+=($(((end - start) / 1000000)))
-        rss+=($(cat "$workdir/rss"))
+        rss+=($(tail -n 1 "$workdir/rss"))
     done
     local sorted_t sorted_r
     sorted_t=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
@@ -37,5 +37,5 @@ measure() { # name, window title pattern, program...
 }
 
 measure empty-window '^empty$' "$PWD/$build/bin/empty_window"
-measure zelmor '^Покер$' "$PWD/$build/bin/zelmor"
+measure zelmor 'Покер' "$PWD/$build/bin/zelmor"
 rm -rf "$workdir"
