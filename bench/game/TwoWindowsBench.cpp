@@ -101,7 +101,8 @@ int RunClient(int argc, char** argv, quint16 port) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             client.form.failed = false;
             client.game.ConnectClientClick(QStringLiteral("127.0.0.1"));
-            if (SpinUntil([&] { return client.form.okEnabled || client.form.failed; }) && client.form.okEnabled)
+            if (SpinUntil([&] { return client.form.okEnabled || client.form.failed; }) &&
+                client.form.okEnabled)
                 break;
             ::usleep(20000);
         }
@@ -114,9 +115,7 @@ int RunClient(int argc, char** argv, quint16 port) {
     client.form.onMessage = [&](const QString& text) {
         if (text == QStringLiteral("Мессага:ping")) client.game.SendChat(QStringLiteral("chat"));
     };
-    client.form.onMyTurn = [&] {
-        QTimer::singleShot(0, &client.form, [&] { client.game.Button5Click(3); });
-    };
+    client.form.onMyTurn = [&] { QTimer::singleShot(0, &client.form, [&] { client.game.Button5Click(3); }); };
     client.form.runStartSequenceOnce();
     return app.exec();
 }
@@ -142,7 +141,8 @@ struct Server {
         // Wait for the client's pkReady.
         QElapsedTimer settle;
         settle.start();
-        while (settle.elapsed() < 300) QCoreApplication::processEvents();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents();
     }
     bool waitFor(const QString& text) {
         return SpinUntil([&] { return lastMessage == text; });
@@ -165,11 +165,16 @@ void BM_DealToClientRow(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         // End the deal: the server passes when it moves first, the client passes by itself.
         if (server.copy.game.state().ServerStarts == 1) server.copy.game.Button5Click(3);
-        SpinUntil([&] { return server.copy.game.state().Bank == 0 || server.copy.game.state().DrawsDone != 0; });
+        SpinUntil(
+            [&] { return server.copy.game.state().Bank == 0 || server.copy.game.state().DrawsDone != 0; });
         SpinUntil([&] { return server.copy.form.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
     }
 }
-BENCHMARK(BM_DealToClientRow)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300)->Repetitions(5);
+BENCHMARK(BM_DealToClientRow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
+    ->Repetitions(5);
 
 void BM_ChatRoundTrip(benchmark::State& state) {
     Server& server = *TheServer;

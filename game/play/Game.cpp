@@ -30,8 +30,12 @@ Game::Game(Table& view, QObject* parent) : QObject(parent), table(view) {
 
 Game::~Game() = default;
 
-void Game::setShuffle(std::function<void(std::uint8_t*)> shuffle) { shuffle_ = std::move(shuffle); }
-void Game::setRemarkNumber(std::function<int()> number) { remarkNumber_ = std::move(number); }
+void Game::setShuffle(std::function<void(std::uint8_t*)> shuffle) {
+    shuffle_ = std::move(shuffle);
+}
+void Game::setRemarkNumber(std::function<int()> number) {
+    remarkNumber_ = std::move(number);
+}
 
 void Game::SendPacket() {
     // Reserved bytes always go out as 0, whatever a received record left there.
@@ -40,7 +44,9 @@ void Game::SendPacket() {
     net.send(buffer);
 }
 
-void Game::setPacketText(const QString& text) { SetPacketText(buffer, text); }
+void Game::setPacketText(const QString& text) {
+    SetPacketText(buffer, text);
+}
 
 void Game::ClientSocket1Read(const Packet& record) {
     if (closing_) return;

@@ -43,11 +43,11 @@ public:
 
     // The table's handlers.
     void InitStart();
-    void Button2Click();             // deal
-    void Button5Click(int tag);      // raise, stand or call, pass
+    void Button2Click();              // deal
+    void Button5Click(int tag);       // raise, stand or call, pass
     void RadioGroup1Click(int index); // stake chosen, 0..4
-    void Card2Click(int slot);       // bottom-row card 0..4
-    void Button4Click();             // draw
+    void Card2Click(int slot);        // bottom-row card 0..4
+    void Button4Click();              // draw
     void SendChat(const QString& text);
 
     void SendPacket();

@@ -11,7 +11,8 @@ void Game::InitStart() {
     gs.Bank = 0;
     gs.ClientMoney = gs.ServerMoney = gs.StartMoney;
     table.ShowMoney();
-    for (int card = 1; card <= 10; ++card) table.setCardSide(card, 0);
+    for (int card = 1; card <= 10; ++card)
+        table.setCardSide(card, 0);
     table.setText(TableText::OwnCombination, QString());
     table.setText(TableText::PartnerCombination, QString());
     setMessage(QString());
@@ -30,10 +31,14 @@ void Game::Button2Click() {
         }
         return 0;
     };
-    for (CardSlot& slot : gs.ServerHand) slot.Code = next();
-    for (CardCode& code : gs.ServerReserve) code = next();
-    for (CardSlot& slot : gs.ClientHand) slot.Code = next();
-    for (CardCode& code : gs.ClientReserve) code = next();
+    for (CardSlot& slot : gs.ServerHand)
+        slot.Code = next();
+    for (CardCode& code : gs.ServerReserve)
+        code = next();
+    for (CardSlot& slot : gs.ClientHand)
+        slot.Code = next();
+    for (CardCode& code : gs.ClientReserve)
+        code = next();
     if (gs.SortOn == 1) {
         ArSort(gs.ServerHand.data(), HandLast);
         ArSort(gs.ClientHand.data(), HandLast);
@@ -81,14 +86,18 @@ void Game::Button2Click() {
 }
 
 void Game::onPkServerHand() {
-    for (std::size_t i = 0; i < gs.ServerHand.size(); ++i) gs.ServerHand[i].Code = buffer.Cards[i];
+    for (std::size_t i = 0; i < gs.ServerHand.size(); ++i)
+        gs.ServerHand[i].Code = buffer.Cards[i];
     table.RowCard(gs.ServerHand, 0, 2);
 }
 
-void Game::onPkClientReserve() { std::copy(std::begin(buffer.Cards), std::end(buffer.Cards), gs.ClientReserve.begin()); }
+void Game::onPkClientReserve() {
+    std::copy(std::begin(buffer.Cards), std::end(buffer.Cards), gs.ClientReserve.begin());
+}
 
 void Game::onPkClientHand() {
-    for (std::size_t i = 0; i < gs.ClientHand.size(); ++i) gs.ClientHand[i].Code = buffer.Cards[i];
+    for (std::size_t i = 0; i < gs.ClientHand.size(); ++i)
+        gs.ClientHand[i].Code = buffer.Cards[i];
     table.RowCard(gs.ClientHand, 1, 1);
     table.setStandButton(QStringLiteral("Стою"), 2);
     SubtractMoney(gs.ClientMoney, 5);

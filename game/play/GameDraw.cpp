@@ -59,7 +59,8 @@ void Game::onPkDraw() {
     gs.DrawsDone = buffer.Detail;
     setMessage(PacketText(buffer));
     Hand& partner = gs.partnerHand();
-    for (std::size_t i = 0; i < partner.size(); ++i) partner[i].Code = buffer.Cards[i];
+    for (std::size_t i = 0; i < partner.size(); ++i)
+        partner[i].Code = buffer.Cards[i];
     table.RowCard(partner, 0, 2);
     if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(false, false, true, true, true);
 }

@@ -98,7 +98,9 @@ void Game::InitNetGame() {
     if (selection[1] >= 0 && selection[1] < 4) gs.StartMoney = Moneys[selection[1]];
 }
 
-void Game::onPkReady() { table.setDealEnabled(true); }
+void Game::onPkReady() {
+    table.setDealEnabled(true);
+}
 
 void Game::onPkSettings() {
     gs.JokersOn = buffer.Jokers;

@@ -10,14 +10,16 @@
 void Game::Showdown() {
     // The partner's hand is scored from fresh marks, as both copies must score it alike.
     Hand& partner = gs.partnerHand();
-    for (CardSlot& slot : partner) slot.Mark = 0;
+    for (CardSlot& slot : partner)
+        slot.Mark = 0;
     gs.partnerValue() = EvaluateHand(partner, HandLast);
     showCombination(TableText::PartnerCombination, gs.partnerValue());
     for (int card = 6; card <= 10; ++card) {
         table.sleep(200); // no event is handled until all five are up
         table.setCardSide(card, 1);
     }
-    const int result = CompareHands(gs.ServerHand, HandLast, gs.ClientHand, HandLast, gs.ServerValue, gs.ClientValue);
+    const int result =
+        CompareHands(gs.ServerHand, HandLast, gs.ClientHand, HandLast, gs.ServerValue, gs.ClientValue);
     // Each remark names the whole bank, so it is chosen before the bank is emptied.
     if (result == 1) {
         AddMoney(gs.ServerMoney, gs.Bank);
@@ -66,10 +68,8 @@ void Game::SSpich(std::uint8_t type) {
     }
     default: {
         const QString remarks[] = {
-            QStringLiteral("Пусть подумает."),
-            QStringLiteral("Партнер синькает."),
-            QStringLiteral("Счас он че нибудь скажет."),
-            QStringLiteral("Скоро наверное придет ответ."),
+            QStringLiteral("Пусть подумает."),           QStringLiteral("Партнер синькает."),
+            QStringLiteral("Счас он че нибудь скажет."), QStringLiteral("Скоро наверное придет ответ."),
             QStringLiteral("Щас его ход настал."),
         };
         text = remarks[band];

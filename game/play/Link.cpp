@@ -34,7 +34,9 @@ bool Link::listen(quint16 port, QString* error) {
     return false;
 }
 
-quint16 Link::serverPort() const { return server ? server->serverPort() : 0; }
+quint16 Link::serverPort() const {
+    return server ? server->serverPort() : 0;
+}
 
 void Link::connectTo(const QString& address, quint16 port) {
     if (server) server->close();
@@ -56,7 +58,9 @@ void Link::connectTo(const QString& address, quint16 port) {
         // Text that begins with a digit is always a numeric address, IPv4 or IPv6.
         QHostAddress numeric;
         if (!numeric.setAddress(address)) {
-            enqueue({Item::Type::Failure, {}, Operation::Connect,
+            enqueue({Item::Type::Failure,
+                     {},
+                     Operation::Connect,
                      QStringLiteral("«%1» не является числовым адресом.").arg(address)});
             return;
         }
@@ -74,7 +78,9 @@ void Link::close() {
     if (server) server->close();
 }
 
-bool Link::isOpen() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
+bool Link::isOpen() const {
+    return socket && socket->state() == QAbstractSocket::ConnectedState;
+}
 
 void Link::send(const Packet& record) {
     if (!isOpen()) return;
@@ -156,8 +162,8 @@ void Link::onError() {
     const auto error = connection->error();
     Operation operation = Operation::Other;
     QString report;
-    const QString peer = connection->peerName().isEmpty() ? connection->peerAddress().toString()
-                                                          : connection->peerName();
+    const QString peer =
+        connection->peerName().isEmpty() ? connection->peerAddress().toString() : connection->peerName();
     if (!established) {
         operation = Operation::Connect;
         report = QStringLiteral("Не удалось соединиться с %1, порт %2: %3.")

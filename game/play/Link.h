@@ -79,7 +79,7 @@ private:
     QTcpServer* server = nullptr;
     QPointer<QTcpSocket> socket; // the partner connection (server) or own socket (client)
     bool partnerTaken = false;   // the server keeps only its first connection
-    bool established = false; // the partner connection was open at some point
+    bool established = false;    // the partner connection was open at some point
     bool endReported = false;
     QByteArray pending; // bytes of a record not yet complete
     std::deque<Item> inbox;

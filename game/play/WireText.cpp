@@ -40,4 +40,6 @@ void SetPacketText(Packet& packet, const QString& text) {
     packet.setTextBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-QString PacketText(const Packet& packet) { return WithoutControlCharacters(DecodeWireText(packet.textBytes())); }
+QString PacketText(const Packet& packet) {
+    return WithoutControlCharacters(DecodeWireText(packet.textBytes()));
+}

@@ -15,7 +15,8 @@ std::string_view Packet::textBytes() const {
 }
 
 void Packet::setCards(const Hand& hand) {
-    for (std::size_t i = 0; i < hand.size(); ++i) Cards[i] = hand[i].Code;
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        Cards[i] = hand[i].Code;
 }
 
 void Packet::setCards(const std::array<CardCode, 5>& codes) {

@@ -20,7 +20,8 @@ protected:
     Copy* b = nullptr;
 
     void SetUp() override {
-        for (Copy* copy : {&copies.server, &copies.client}) copy->game.setRemarkNumber([] { return 0; });
+        for (Copy* copy : {&copies.server, &copies.client})
+            copy->game.setRemarkNumber([] { return 0; });
         ASSERT_TRUE(copies.setUp());
         const auto deck = DeckStartingWith(Dealt);
         ASSERT_TRUE(copies.deal(deck));
@@ -108,7 +109,8 @@ TEST_P(Betting, RaiseReraiseCallMovesFifty) {
     Raise(*b, *a, 2); // pays 10 + 15
     EXPECT_EQ(a->table.message, QStringLiteral("Поднимаю на 15 баксов !"));
     StandOrCall(*a, *b); // pays 15
-    for (Copy* copy : {a, b}) EXPECT_EQ(copy->gs().Bank, bank + 50);
+    for (Copy* copy : {a, b})
+        EXPECT_EQ(copy->gs().Bank, bank + 50);
     EXPECT_EQ(a->gs().ownMoney(), moneyA - 25);
     EXPECT_EQ(b->gs().ownMoney(), moneyB - 25);
     expectMirrored();
@@ -182,7 +184,8 @@ TEST_P(Betting, AfterTheDrawTwoStandsOrACallLeadToTheShowdown) {
 }
 
 TEST_P(Betting, ARaiseIsAcceptedWithNoMoneyLeft) {
-    for (Copy* copy : {a, b}) copy->gs().ownMoney() = copy->gs().partnerMoney() = 0;
+    for (Copy* copy : {a, b})
+        copy->gs().ownMoney() = copy->gs().partnerMoney() = 0;
     Raise(*a, *b, 0);
     EXPECT_EQ(a->gs().ownMoney(), -5);
     expectMirrored();

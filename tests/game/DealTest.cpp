@@ -27,7 +27,8 @@ TEST(Deal, BothCopiesHoldTheDealtCards) {
     EXPECT_EQ(Codes(c.ServerHand), serverSorted);
     EXPECT_EQ(Codes(s.ClientHand), clientSorted);
     EXPECT_EQ(Codes(c.ClientHand), clientSorted);
-    const std::array<CardCode, 5> clientReserve = {Card("JS"), Card("JC"), Card("JD"), Card("JH"), Card("10S")};
+    const std::array<CardCode, 5> clientReserve = {Card("JS"), Card("JC"), Card("JD"), Card("JH"),
+                                                   Card("10S")};
     EXPECT_EQ(c.ClientReserve, clientReserve) << "reserves keep deck order";
     EXPECT_EQ(s.ServerReserve[0], Card("3C"));
     EXPECT_EQ(c.ServerReserve, (std::array<CardCode, 5>{})) << "the server's reserve never leaves it";
@@ -73,12 +74,18 @@ TEST(Deal, TheThreeRecordsByteForByte) {
     ASSERT_TRUE(copy.peer.waitForBytes(180));
     // Kind, Detail, Rounds, Jokers, SortCards, 3 reserved, Value (LE), Cards, text length and text.
     const QByteArray settingsTail = QByteArray(41, '\0') + QByteArray(2, '\0');
-    const QByteArray serverHand =
-        QByteArray::fromHex("02000201010000" "00" "f4010000") + QByteArray::fromHex("011f2d3035") + settingsTail;
-    const QByteArray reserve =
-        QByteArray::fromHex("02000201010000" "00" "f4010000") + QByteArray::fromHex("2526272821") + settingsTail;
-    const QByteArray clientHand =
-        QByteArray::fromHex("03010201010000" "00" "08000000") + QByteArray::fromHex("07191c2a33") + settingsTail;
+    const QByteArray serverHand = QByteArray::fromHex("02000201010000"
+                                                      "00"
+                                                      "f4010000") +
+                                  QByteArray::fromHex("011f2d3035") + settingsTail;
+    const QByteArray reserve = QByteArray::fromHex("02000201010000"
+                                                   "00"
+                                                   "f4010000") +
+                               QByteArray::fromHex("2526272821") + settingsTail;
+    const QByteArray clientHand = QByteArray::fromHex("03010201010000"
+                                                      "00"
+                                                      "08000000") +
+                                  QByteArray::fromHex("07191c2a33") + settingsTail;
     QByteArray reserveRecord = reserve;
     reserveRecord[0] = pkClientReserve;
     EXPECT_EQ(copy.peer.received.mid(0, 60).toHex(), serverHand.toHex());
@@ -103,10 +110,14 @@ TEST(Deal, JokersOffSkipsEveryJokerMet) {
         auto& s = copies.server.gs();
         EXPECT_EQ(s.DeckPos, c.deckPos);
         std::vector<CardCode> dealt;
-        for (const auto& slot : s.ServerHand) dealt.push_back(slot.Code);
-        for (const auto code : s.ServerReserve) dealt.push_back(code);
-        for (const auto& slot : s.ClientHand) dealt.push_back(slot.Code);
-        for (const auto code : s.ClientReserve) dealt.push_back(code);
+        for (const auto& slot : s.ServerHand)
+            dealt.push_back(slot.Code);
+        for (const auto code : s.ServerReserve)
+            dealt.push_back(code);
+        for (const auto& slot : s.ClientHand)
+            dealt.push_back(slot.Code);
+        for (const auto code : s.ClientReserve)
+            dealt.push_back(code);
         std::sort(dealt.begin(), dealt.end());
         EXPECT_EQ(dealt.front(), 1);
         EXPECT_EQ(dealt.back(), 20) << "no group is short: the next entries are dealt instead";

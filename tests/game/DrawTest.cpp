@@ -4,9 +4,9 @@
 namespace {
 
 const std::vector<std::uint8_t> Dealt = {
-    Card("2S"), Card("5C"), Card("8D"), Card("JH"), Card("KS"), // server hand
-    Card("3S"), Card("6C"), Card("9D"), Card("QH"), Card("AS"), // server reserve
-    Card("2H"), Card("5H"), Card("8H"), Card("JS"), Card("KC"), // client hand
+    Card("2S"), Card("5C"), Card("8D"),  Card("JH"), Card("KS"), // server hand
+    Card("3S"), Card("6C"), Card("9D"),  Card("QH"), Card("AS"), // server reserve
+    Card("2H"), Card("5H"), Card("8H"),  Card("JS"), Card("KC"), // client hand
     Card("4S"), Card("7C"), Card("10D"), Card("QC"), Card("AH"), // client reserve
 };
 

@@ -64,7 +64,13 @@ void FakeTable::closeWindow() {
     if (game) game->FormCloseQuery();
 }
 
-void FakeTable::processEvents() { QCoreApplication::processEvents(); }
+void FakeTable::processEvents() {
+    QCoreApplication::processEvents();
+}
 
-std::array<CardCode, 5> FakeTable::bottomCodes() const { return {codes[0], codes[1], codes[2], codes[3], codes[4]}; }
-std::array<CardCode, 5> FakeTable::topCodes() const { return {codes[5], codes[6], codes[7], codes[8], codes[9]}; }
+std::array<CardCode, 5> FakeTable::bottomCodes() const {
+    return {codes[0], codes[1], codes[2], codes[3], codes[4]};
+}
+std::array<CardCode, 5> FakeTable::topCodes() const {
+    return {codes[5], codes[6], codes[7], codes[8], codes[9]};
+}

@@ -34,7 +34,7 @@ public:
     QString bankText = QStringLiteral("0000"), moneyTop, moneyBottom;
 
     QStringList informations, questions, errors;
-    std::deque<bool> answers; // answers to questions, Yes when empty
+    std::deque<bool> answers;                       // answers to questions, Yes when empty
     std::function<void(const QString&)> onQuestion; // runs while the question is "open"
     std::function<void(const QString&)> onInformation;
 

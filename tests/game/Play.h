@@ -19,11 +19,16 @@ inline void Raise(Copy& a, Copy& b, int index) {
         a.game.RadioGroup1Click(index);
     });
 }
-inline void StandOrCall(Copy& a, Copy& b) { Act(a, b, [&] { a.game.Button5Click(a.table.standTag); }); }
-inline void Pass(Copy& a, Copy& b) { Act(a, b, [&] { a.game.Button5Click(3); }); }
+inline void StandOrCall(Copy& a, Copy& b) {
+    Act(a, b, [&] { a.game.Button5Click(a.table.standTag); });
+}
+inline void Pass(Copy& a, Copy& b) {
+    Act(a, b, [&] { a.game.Button5Click(3); });
+}
 // Selects the given slots and draws.
 inline void Exchange(Copy& a, Copy& b, std::initializer_list<int> picked) {
-    for (const int slot : picked) a.game.Card2Click(slot);
+    for (const int slot : picked)
+        a.game.Card2Click(slot);
     Act(a, b, [&] { a.game.Button4Click(); });
 }
 

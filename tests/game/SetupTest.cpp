@@ -62,7 +62,8 @@ TEST(Setup, ClientOkStaysDisabledUntilTheSettingsArrive) {
     EXPECT_EQ(client.table.connectText, QStringLiteral("Пытаемся соединиться..."));
     EXPECT_FALSE(client.table.serverButton);
     EXPECT_FALSE(client.table.clientButton);
-    ASSERT_TRUE(SpinUntil([&] { return client.table.connectText == QStringLiteral("Соединились. Ждем инициализации..."); }));
+    ASSERT_TRUE(SpinUntil(
+        [&] { return client.table.connectText == QStringLiteral("Соединились. Ждем инициализации..."); }));
     ASSERT_TRUE(SpinUntil([&] { return server.table.okEnabled; }));
     SpinFor(30);
     EXPECT_FALSE(client.table.okEnabled);
@@ -84,7 +85,8 @@ TEST(Setup, RefusedConnectionIsReportedAndCanBeRetried) {
     client.game.setPort(server.game.link().serverPort());
     client.game.ConnectClientClick(QStringLiteral("127.0.0.1"));
     EXPECT_TRUE(SpinUntil([&] { return server.table.okEnabled; }));
-    EXPECT_TRUE(SpinUntil([&] { return client.table.connectText.startsWith(QStringLiteral("Соединились")); }));
+    EXPECT_TRUE(
+        SpinUntil([&] { return client.table.connectText.startsWith(QStringLiteral("Соединились")); }));
     EXPECT_EQ(client.table.errors.size(), 1);
 }
 
@@ -93,17 +95,20 @@ TEST(Setup, AddressesByKind) {
         const char* address;
         bool connects;
     };
-    for (const Case c : {Case{"localhost", true}, Case{"::1", true}, Case{"1.2.3.999", false}, Case{"1localhost", false}}) {
+    for (const Case c :
+         {Case{"localhost", true}, Case{"::1", true}, Case{"1.2.3.999", false}, Case{"1localhost", false}}) {
         Copy server, client;
         server.game.setPort(0);
         server.game.ConnectServerClick();
         client.game.setPort(server.game.link().serverPort());
         client.game.ConnectClientClick(QString::fromLatin1(c.address));
         const bool settled = SpinUntil([&] {
-            return !client.table.errors.isEmpty() || client.table.connectText.startsWith(QStringLiteral("Соединились"));
+            return !client.table.errors.isEmpty() ||
+                   client.table.connectText.startsWith(QStringLiteral("Соединились"));
         });
         ASSERT_TRUE(settled) << c.address;
-        EXPECT_EQ(client.table.errors.isEmpty(), c.connects) << c.address << " " << client.table.errors.join(";").toStdString();
+        EXPECT_EQ(client.table.errors.isEmpty(), c.connects)
+            << c.address << " " << client.table.errors.join(";").toStdString();
     }
 }
 
@@ -195,10 +200,11 @@ TEST(Chat, TextsOfEveryLengthArriveCut) {
         QString sent, shown;
     };
     const QString forty(40, QChar(u'щ'));
-    for (const Case& c : {Case{QString(), QStringLiteral("Мессага:")}, Case{forty, QStringLiteral("Мессага:") + forty},
-                          Case{forty + QString(20, QChar('z')), QStringLiteral("Мессага:") + forty},
-                          Case{QStringLiteral("ok 日本 😀"), QStringLiteral("Мессага:ok ?? ?")},
-                          Case{QStringLiteral("<b>big</b>"), QStringLiteral("Мессага:<b>big</b>")}}) {
+    for (const Case& c :
+         {Case{QString(), QStringLiteral("Мессага:")}, Case{forty, QStringLiteral("Мессага:") + forty},
+          Case{forty + QString(20, QChar('z')), QStringLiteral("Мессага:") + forty},
+          Case{QStringLiteral("ok 日本 😀"), QStringLiteral("Мессага:ok ?? ?")},
+          Case{QStringLiteral("<b>big</b>"), QStringLiteral("Мессага:<b>big</b>")}}) {
         copies.client.table.message.clear();
         copies.server.table.message = QStringLiteral("unchanged");
         copies.server.game.SendChat(c.sent);

@@ -5,14 +5,14 @@ namespace {
 
 // Server: a pair of kings; client: a pair of queens.
 const std::vector<std::uint8_t> KingsOverQueens = {
-    Card("KH"), Card("KS"), Card("2S"), Card("5D"), Card("9C"), Card("3C"), Card("4C"),
-    Card("6D"), Card("7C"), Card("8C"), Card("QS"), Card("QH"), Card("3D"), Card("7D"),
+    Card("KH"),  Card("KS"), Card("2S"), Card("5D"), Card("9C"), Card("3C"),  Card("4C"),
+    Card("6D"),  Card("7C"), Card("8C"), Card("QS"), Card("QH"), Card("3D"),  Card("7D"),
     Card("10C"), Card("JS"), Card("JC"), Card("JD"), Card("4H"), Card("10S"),
 };
 // The same ranks in other suits: a tie.
 const std::vector<std::uint8_t> Equal = {
-    Card("2S"), Card("5C"), Card("8D"), Card("JH"), Card("KS"), Card("3S"), Card("6C"),
-    Card("9D"), Card("QH"), Card("AS"), Card("2D"), Card("5S"), Card("8C"), Card("JS"),
+    Card("2S"), Card("5C"), Card("8D"), Card("JH"),  Card("KS"), Card("3S"), Card("6C"),
+    Card("9D"), Card("QH"), Card("AS"), Card("2D"),  Card("5S"), Card("8C"), Card("JS"),
     Card("KH"), Card("4S"), Card("7C"), Card("10D"), Card("QC"), Card("AH"),
 };
 
@@ -23,7 +23,8 @@ protected:
     Copy& client = copies.client;
 
     void SetUp() override {
-        for (Copy* copy : {&server, &client}) copy->game.setRemarkNumber([] { return 0; });
+        for (Copy* copy : {&server, &client})
+            copy->game.setRemarkNumber([] { return 0; });
         ASSERT_TRUE(copies.setUp());
     }
     // Raise 5, call, both draw nothing, both stand: the showdown.
@@ -76,7 +77,8 @@ TEST_F(Showdown, LoserSideSeesTheWinnersVoiceByRemarkNumber) {
         {99, "Ты нагреб себе мусор, а я загребаю банк !", "Ну... че делать."},
     };
     for (const Case& c : cases) {
-        for (Copy* copy : {&server, &client}) copy->game.setRemarkNumber([n = c.number] { return n; });
+        for (Copy* copy : {&server, &client})
+            copy->game.setRemarkNumber([n = c.number] { return n; });
         playToShowdown(KingsOverQueens);
         EXPECT_EQ(client.table.message, QString::fromUtf8(c.loser)) << c.number;
         EXPECT_EQ(server.table.message, QString::fromUtf8(c.winner)) << c.number;
@@ -89,7 +91,8 @@ TEST_F(Showdown, TieSplitsAnOddBankAndLosesTheOddUnit) {
     StandOrCall(client, server);
     Exchange(server, client, {});
     Exchange(client, server, {});
-    for (Copy* copy : {&server, &client}) copy->gs().Bank = 35;
+    for (Copy* copy : {&server, &client})
+        copy->gs().Bank = 35;
     StandOrCall(server, client);
     StandOrCall(client, server);
     for (Copy* copy : {&server, &client}) {
@@ -119,7 +122,8 @@ TEST_F(Showdown, RuinedServerOffersANewMatchAndTheClientAccepts) {
               QStringList{QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?")});
     EXPECT_EQ(client.table.questions,
               QStringList{QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?")});
-    ASSERT_TRUE(SpinUntil([&] { return server.table.dealEnabled; })) << "the client's pkReady enables the deal";
+    ASSERT_TRUE(SpinUntil([&] { return server.table.dealEnabled; }))
+        << "the client's pkReady enables the deal";
     for (Copy* copy : {&server, &client}) {
         EXPECT_EQ(copy->gs().ServerMoney, 500);
         EXPECT_EQ(copy->gs().ClientMoney, 500);
@@ -151,10 +155,13 @@ TEST_F(Showdown, BothRuinedBothOfferAndBothAreAsked) {
     ASSERT_TRUE(copies.deal(DeckStartingWith(KingsOverQueens)));
     StandOrCall(server, client);
     StandOrCall(client, server); // no payout: both at 0
-    ASSERT_TRUE(SpinUntil([&] { return server.table.questions.size() == 2 && client.table.questions.size() == 2; }));
+    ASSERT_TRUE(
+        SpinUntil([&] { return server.table.questions.size() == 2 && client.table.questions.size() == 2; }));
     for (Copy* copy : {&server, &client}) {
-        EXPECT_EQ(copy->table.questions[0], QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
-        EXPECT_EQ(copy->table.questions[1], QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
+        EXPECT_EQ(copy->table.questions[0],
+                  QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
+        EXPECT_EQ(copy->table.questions[1],
+                  QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
         EXPECT_EQ(copy->gs().ServerMoney, 500);
     }
     EXPECT_TRUE(SpinUntil([&] { return server.table.dealEnabled; }));

@@ -46,7 +46,8 @@ struct Player {
 
 TEST(Soak, TwoThousandDealsStayInStep) {
     TwoCopies copies;
-    for (Copy* copy : {&copies.server, &copies.client}) copy->game.setRemarkNumber([] { return 50; });
+    for (Copy* copy : {&copies.server, &copies.client})
+        copy->game.setRemarkNumber([] { return 50; });
     ASSERT_TRUE(copies.setUp({2, 0, 0, 0})); // no raise limit, 100 each, jokers, sorted
     std::mt19937 deckRandom(12345);
     copies.server.game.setShuffle([&](std::uint8_t* deck) {
@@ -61,12 +62,15 @@ TEST(Soak, TwoThousandDealsStayInStep) {
     int deals = 0, showdowns = 0, restarts = 0;
     while (deals < 2000) {
         // Deal, then play until the deal is over on both sides.
-        ASSERT_TRUE(SpinUntil([&] { return copies.server.table.buttons.deal && copies.server.table.dealEnabled; }))
-            << "stuck before deal " << deals;
+        ASSERT_TRUE(SpinUntil([&] {
+            return copies.server.table.buttons.deal && copies.server.table.dealEnabled;
+        })) << "stuck before deal "
+            << deals;
         copies.client.table.status.clear(); // set again by the client's end of this deal
         copies.server.game.Button2Click();
         ++deals;
-        const int questionsBefore = copies.server.table.questions.size() + copies.client.table.questions.size();
+        const int questionsBefore =
+            copies.server.table.questions.size() + copies.client.table.questions.size();
         bool over = false;
         QElapsedTimer timer;
         timer.start();
@@ -81,12 +85,18 @@ TEST(Soak, TwoThousandDealsStayInStep) {
         ASSERT_TRUE(over) << "deal " << deals << " never ended";
         ASSERT_TRUE(SpinUntil([&] {
             return s.ServerMoney == c.ServerMoney && s.ClientMoney == c.ClientMoney && s.Bank == c.Bank;
-        })) << "deal " << deals << ": server " << s.ServerMoney << "/" << s.ClientMoney << "/" << s.Bank
-            << " client " << c.ServerMoney << "/" << c.ClientMoney << "/" << c.Bank << "\nserver saw: "
-            << copies.server.table.messages.mid(copies.server.table.messages.size() - 12).join(" | ").toStdString()
+        })) << "deal "
+            << deals << ": server " << s.ServerMoney << "/" << s.ClientMoney << "/" << s.Bank << " client "
+            << c.ServerMoney << "/" << c.ClientMoney << "/" << c.Bank << "\nserver saw: "
+            << copies.server.table.messages.mid(copies.server.table.messages.size() - 12)
+                   .join(" | ")
+                   .toStdString()
             << "\nclient saw: "
-            << copies.client.table.messages.mid(copies.client.table.messages.size() - 12).join(" | ").toStdString()
-            << "\nquestions: " << copies.server.table.questions.size() << "/" << copies.client.table.questions.size();
+            << copies.client.table.messages.mid(copies.client.table.messages.size() - 12)
+                   .join(" | ")
+                   .toStdString()
+            << "\nquestions: " << copies.server.table.questions.size() << "/"
+            << copies.client.table.questions.size();
         EXPECT_EQ(Codes(s.ServerHand), Codes(c.ServerHand));
         EXPECT_EQ(Codes(s.ClientHand), Codes(c.ClientHand));
         const bool showdown = copies.server.table.sides[5] == 1;
@@ -106,7 +116,8 @@ TEST(Soak, TwoThousandDealsStayInStep) {
             ASSERT_TRUE(SpinUntil([&] { return copies.server.table.dealEnabled; })) << "restart stuck";
             EXPECT_EQ(total, 2 * static_cast<std::int64_t>(s.StartMoney));
         } else if (tie) {
-            EXPECT_TRUE(total == expectedTotal || total == expectedTotal - 1) << "a tie loses only its odd unit";
+            EXPECT_TRUE(total == expectedTotal || total == expectedTotal - 1)
+                << "a tie loses only its odd unit";
         } else {
             EXPECT_EQ(total, expectedTotal) << "deal " << deals;
         }

@@ -18,7 +18,8 @@ bool SpinUntil(const std::function<bool()>& condition, int milliseconds) {
 void SpinFor(int milliseconds) {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (timer.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& first) {
@@ -65,7 +66,9 @@ bool TwoCopies::deal(const std::array<std::uint8_t, 54>& deck) {
     return SpinUntil([this] { return client.table.ownCombination != QStringLiteral("?"); });
 }
 
-void TwoCopies::settle() { SpinFor(30); }
+void TwoCopies::settle() {
+    SpinFor(30);
+}
 
 RawPeer::RawPeer() {
     QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [this] { received += socket.readAll(); });
@@ -102,11 +105,16 @@ std::uint8_t Card(const char* name) {
     const std::string rank = text.substr(0, text.size() - 1);
     const char suit = text.back();
     int rankValue = 0;
-    if (rank == "J") rankValue = 11;
-    else if (rank == "Q") rankValue = 12;
-    else if (rank == "K") rankValue = 13;
-    else if (rank == "A") rankValue = 14;
-    else rankValue = std::stoi(rank);
+    if (rank == "J")
+        rankValue = 11;
+    else if (rank == "Q")
+        rankValue = 12;
+    else if (rank == "K")
+        rankValue = 13;
+    else if (rank == "A")
+        rankValue = 14;
+    else
+        rankValue = std::stoi(rank);
     const int suitValue = suit == 'S' ? 1 : suit == 'C' ? 2 : suit == 'D' ? 3 : 4;
     return static_cast<std::uint8_t>((rankValue - 2) * 4 + suitValue);
 }

@@ -21,7 +21,8 @@ Packet Numbered(std::uint8_t kind, std::int32_t value) {
 
 TEST(WireText, EncodesCodePage1251AndCutsAt40Bytes) {
     EXPECT_EQ(EncodeWireText(QStringLiteral("Привет Ёё")), QByteArray::fromHex("cff0e8e2e5f220a8b8"));
-    EXPECT_EQ(EncodeWireText(QStringLiteral("a€b")), QByteArray("a\x88" "b"));
+    EXPECT_EQ(EncodeWireText(QStringLiteral("a€b")), QByteArray("a\x88"
+                                                                "b"));
     EXPECT_EQ(EncodeWireText(QStringLiteral("日本\x1A")), QByteArray("???"));
     EXPECT_EQ(EncodeWireText(QString(60, QChar(u'ж'))).size(), 40);
     EXPECT_EQ(DecodeWireText("\xcf\xf0\xe8"), QStringLiteral("При"));
@@ -81,7 +82,8 @@ TEST_F(LinkTest, RecordSplitAtEveryByteBoundaryIsDispatchedWhole) {
 }
 
 TEST_F(LinkTest, TwoAndAHalfRecordsThenTheRest) {
-    const QByteArray all = RecordBytes(Numbered(4, 1)) + RecordBytes(Numbered(5, 2)) + RecordBytes(Numbered(7, 3));
+    const QByteArray all =
+        RecordBytes(Numbered(4, 1)) + RecordBytes(Numbered(5, 2)) + RecordBytes(Numbered(7, 3));
     peer.send(all.left(150));
     ASSERT_TRUE(SpinUntil([this] { return received.size() == 2; }));
     SpinFor(10);
@@ -106,7 +108,8 @@ TEST_F(LinkTest, SecondConnectionIsClosedAtOnceAndThePartnerStays) {
 TEST_F(LinkTest, PartnersLastRecordComesBeforeItsEnd) {
     std::vector<std::string> events;
     QObject::connect(&server, &Link::record, &server, [&](const Packet&) { events.push_back("record"); });
-    QObject::connect(&server, &Link::failed, &server, [&](Link::Operation, const QString&) { events.push_back("end"); });
+    QObject::connect(&server, &Link::failed, &server,
+                     [&](Link::Operation, const QString&) { events.push_back("end"); });
     QObject::connect(&server, &Link::partnerClosed, &server, [&] { events.push_back("end"); });
     peer.send(RecordBytes(Numbered(7, 0)));
     peer.socket.disconnectFromHost();
