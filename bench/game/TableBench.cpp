@@ -10,6 +10,7 @@ namespace {
 
 void BM_RowCard(benchmark::State& state) {
     TForm1 form;
+    form.SetBgAll(1);
     form.show();
     QCoreApplication::processEvents();
     Hand hands[2];
