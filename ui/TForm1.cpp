@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
@@ -367,6 +368,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
         if (game_) game_->FormCloseQuery();
     }
     event->accept();
+    // Closing the table ends the program, also while a question box is still open on it (the
+    // partner may leave while this player is asked something): every event loop ends here.
+    QCoreApplication::exit(0);
 }
 
 void TForm1::createDialogs() {
