@@ -1,15 +1,18 @@
 // Scoring of a five-card hand with wild jokers.
 //
-// The building blocks below are the reference definition of a hand's value and marks. EvaluateHand
-// composes them for any input, and takes a shortcut for the hands a deck can deal (five different
-// codes 1..54, Suit and Rank as their codes give them, no marks yet) that computes the same value
-// and the same marks from rank and suit counts; the tests compare the two over every such hand.
+// The building blocks at the end of this file are the reference definition of a hand's value and
+// marks. EvaluateHand composes them for any input, and takes a table-driven shortcut for every hand
+// whose slots read like cards (see EvaluateCardHand); its tables are filled by running the building
+// blocks themselves, and the tests compare the two over every hand of the deck.
 #include "game/rules/HandEvaluation.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,29 @@ bool IsNatural(const CardSlot& slot) {
     return slot.Rank < JokerRank;
 }
 
+// What becomes of the marks once the groups, the flush and the straight have been looked at.
+enum class MarksAfter {
+    Kept,     // as the three evaluations left them
+    Restored, // the groups' marks, saved before the flush and the straight were looked at
+    All,      // every card
+};
+
+struct Conclusion {
+    HandValue value;
+    MarksAfter marks;
+};
+
+// The ranking of the categories, from the three partial results of a hand that is no five of a kind.
+Conclusion Conclude(int groups, int flush, int straight) {
+    if (straight > 0 && flush > 0) return {700 + straight, MarksAfter::All};
+    if (groups > 500) return {groups, MarksAfter::Restored}; // four of a kind or full house
+    if (flush > 0) return {400 + flush, MarksAfter::Kept};   // EvalFlush marked all five
+    if (straight > 0) return {300 + straight, MarksAfter::Kept};
+    if (groups > 100) return {groups, MarksAfter::Restored}; // three of a kind or two pairs
+    if (groups <= 0) return {0, MarksAfter::Kept};           // a one-off flush keeps its four marks
+    return {groups, MarksAfter::Restored};                   // one pair: only the pair stays marked
+}
+
 // EvaluateHand composed of its building blocks, for any content of the slots.
 [[gnu::noinline]] HandValue EvaluateByBlocks(Hand& hand, int last) {
     const int groups = EvalGroups(hand, last);
@@ -37,229 +63,295 @@ bool IsNatural(const CardSlot& slot) {
     SaveMarks(savedMarks, hand);
     const int flush = EvalFlush(hand, last);
     const int straight = EvalStraight(hand, last);
-
-    if (straight > 0 && flush > 0) {
-        MarkAll(hand, last, 1);
-        return 700 + straight;
-    }
-    if (groups > 500) { // four of a kind or full house
-        RestoreMarks(savedMarks, hand);
-        return groups;
-    }
-    if (flush > 0) return 400 + flush;
-    if (straight > 0) return 300 + straight;
-    if (groups > 100) { // three of a kind or two pairs
-        RestoreMarks(savedMarks, hand);
-        return groups;
-    }
-    if (groups <= 0) return 0;      // a one-off flush keeps its four marks
-    RestoreMarks(savedMarks, hand); // one pair: only the pair stays marked
-    return groups;
+    const Conclusion conclusion = Conclude(groups, flush, straight);
+    if (conclusion.marks == MarksAfter::All) MarkAll(hand, last, 1);
+    if (conclusion.marks == MarksAfter::Restored) RestoreMarks(savedMarks, hand);
+    return conclusion.value;
 }
 
-// ---- The shortcut for dealt hands ----
+// ---- The shortcut for card hands ----
 //
-// A dealt hand holds five different codes 1..54, each slot's Suit and Rank derived from its code and
-// every mark 0. For those the building blocks reduce to counting:
-// - FindGroup's first group has the size "largest natural count + jokers" and the highest rank of
-//   that count; a second pair, if any, is the other rank counted twice (two such ranks at most fit
-//   in five cards), and FindGroup marks exactly the cards of those ranks and the jokers.
-// - EvalFlush finds a flush when all natural cards share one suit, and its high card is the top
-//   natural rank. A one-off flush matters only for a hand of nothing; that hand has no joker, so
-//   the reference suit is slot 0's.
-// - EvalStraight accepts distinct natural ranks spanning at most four.
-// EvaluateHand's steps then depend only on the group size, the second pair, the flush, the straight
-// and the one-off flush, which Outcomes lists. A mark is a set of codes, tested slot by slot.
+// The building blocks never read Code. When every mark is 0 and every slot holds the suit and rank
+// of some card (a suit 1..4 with a rank 2..14, or the joker's 5 and 15), the marks are set by rank or
+// by suit only, and the result splits into two parts:
+// - EvalGroups and EvalStraight depend only on the multiset of the five ranks: FindGroup takes the
+//   largest group and, of equal sizes, the higher rank, whatever the slot order (a joker counts
+//   J + 1, never more than a natural card's n + J, so it never wins a size the naturals lack), and
+//   it marks whole ranks. EvalFlush's high card is the highest natural rank, also of the multiset.
+// - Whether EvalFlush finds a flush (every card marked) depends only on how many cards each suit
+//   has; which four cards a one-off flush marks depends on the suits in slot order.
+// So a table over the rank multisets holds, for "flush" and "no flush", the value and the set of
+// ranks whose cards end up marked; a table over the suit counts tells a flush, and the rare hand
+// whose one-off flush stays marked looks its marks up by the suits in slot order. A duplicated card
+// is fine: every table comes from the building blocks themselves.
 //
-// The work is done without data-dependent branches: hands come in any order, and a mispredicted
-// branch costs about as much as the whole evaluation.
+// The ranks are turned into their multiset's number without sorting: a table gives the multiset of
+// the first three ranks, and two more each add one rank, mapping (multiset so far, rank) to the
+// larger multiset; the last one gives the outcome without a flush.
+//
+// What the time goes into: the loads. The hand is read with few of them, and the marks come from
+// bit tests rather than from another table. The only data-dependent branches are for flushes and
+// one-off flushes, which few hands hold: hands come in any order, and a mispredicted branch costs a
+// good part of the evaluation.
 
-// One 64-bit word sums a hand: a 3-bit count per natural rank, the jokers and a count per suit.
-constexpr int RankShift(int rank) {
-    return 3 * (rank - 2) + 1;
-} // ranks 2..14: bits 1..37
-constexpr int JokerShift = 40;
-constexpr int SuitShift(int suit) {
-    return 43 + 3 * (suit - 1);
-} // suits 1..4: bits 43..54
-constexpr int NoRankBit = 0; // a scan of an empty set lands here
-constexpr int NoRankHighBit = 63;
+constexpr int RankRow = 16; // a rank step's row has one entry per Rank byte 0..15 (0, 1 unused)
+// Multisets of 3 and 4 ranks out of the 14 (13 naturals and the joker).
+constexpr int Multisets3 = 560, Multisets4 = 2380;
 
-constexpr std::uint64_t RankLowBits = [] {
-    std::uint64_t bits = 0;
-    for (int rank = 2; rank <= 14; ++rank)
-        bits |= 1ull << RankShift(rank);
-    return bits;
-}();
-constexpr std::uint64_t RankFields = RankLowBits * 7;
-constexpr std::uint64_t SuitLowBits = 01111; // the four suit fields, counted from bit 43
-constexpr std::uint64_t JokerCodes = (1ull << 53) | (1ull << 54);
+// A slot's share of the suit counts: three bits per natural suit, and one in bits 12..14 for every
+// slot that holds some card's suit and rank. A hand of cards counts five of them, so tables not yet
+// built (all zero) send every hand to the building blocks.
+constexpr int SuitCountBits = 3;
+constexpr int CardCountShift = 12;
+constexpr unsigned FiveCards = 5u << CardCountShift;
+constexpr int SuitCounts = 1 << CardCountShift;
 
-struct CodeTables {
-    std::uint32_t slotWord[256]{};  // the slot a dealt code arrives in, as a little-endian word
-    std::uint64_t counts[256]{};    // the code's share of the hand's count word
-    std::uint64_t codeBit[256]{};   // 1 << code
-    std::uint8_t suitShift[256]{};  // where the count of the code's suit lies
-    std::uint64_t suitCodes[256]{}; // the codes of the code's suit: a one-off flush's marks
-    std::uint8_t rankAtBit[64]{};   // the rank whose count field starts at the bit, else 0
-    std::uint64_t codesAtBit[64]{}; // the four codes of that rank, else none
+// A flushOfCounts entry.
+constexpr std::uint8_t MayBeOneOff = 0x01; // in some slot order EvalFlush finds a one-off flush
+constexpr std::uint8_t IsFlush = 0x02;     // EvalFlush marks every card
+
+// The suits in slot order as a base-6 number (digit 0 no card's suit), for the one-off marks.
+constexpr int SuitDigits = 6;
+constexpr int SuitSequences = SuitDigits * SuitDigits * SuitDigits * SuitDigits * SuitDigits;
+constexpr unsigned AllSlots = 0x1F;
+
+// Which cards end up marked, as a set of ranks: bit r set when the cards of rank r are.
+constexpr std::uint16_t AllRanks = 0xFFFC; // ranks 2..15
+// No rank is 0 here: bit 0 says that a one-off flush stays marked, and meets MayBeOneOff.
+constexpr std::uint16_t KeepsOneOff = MayBeOneOff;
+
+// An outcome: the value in the low half, the marked ranks in the high half.
+constexpr std::uint32_t PackOutcome(HandValue value, std::uint16_t markedRanks) {
+    return static_cast<std::uint32_t>(value) | std::uint32_t{markedRanks} << 16;
+}
+
+// The Mark bytes of two slots read as one 64-bit word.
+constexpr std::uint64_t MarkBytes =
+    std::endian::native == std::endian::little ? 0xFF000000FF000000ull : 0x000000FF000000FFull;
+
+// The table index of a slot's suit and rank.
+unsigned PairOf(const CardSlot& slot) {
+    return slot.Suit | unsigned{slot.Rank} << 8;
+}
+
+struct CardHandTables {
+    CardHandTables();
+
+    std::uint16_t suitCount[1 << 16]{}; // by PairOf: the slot's share of the suit counts
+    std::uint8_t flushOfCounts[SuitCounts]{};
+    // By the first three ranks, their multiset times RankRow.
+    std::uint16_t ranks3[RankRow * RankRow * RankRow]{};
+    // By (multiset of three) * RankRow + the fourth rank, the multiset of four times RankRow.
+    std::uint16_t ranks4[Multisets3 * RankRow]{};
+    // By (multiset of four) * RankRow + the fifth rank, the outcome without and with a flush.
+    std::uint32_t outcomes[Multisets4 * RankRow]{};
+    std::uint32_t flushOutcomes[Multisets4 * RankRow]{};
+    // For the one-off flushes: by PairOf the suit (0 for no card's pair), and by the suits in slot
+    // order, slot i at 6^i, the slots EvalFlush marks when it finds one, else 0.
+    std::uint8_t suitDigit[1 << 16]{};
+    std::uint8_t oneOffMarks[SuitSequences]{};
 };
 
-constexpr CodeTables MakeCodeTables() {
-    CodeTables t{};
-    for (int code = 0; code < 256; ++code) {
-        const auto c = static_cast<CardCode>(code);
-        if (code < 1 || code > 54) {
-            t.slotWord[code] = static_cast<std::uint32_t>(code ^ 1); // never matches its own code byte
-            continue;
-        }
-        t.slotWord[code] = code | SuitOf(c) << 8 | RankOf(c) << 16;
-        t.codeBit[code] = 1ull << code;
-        if (code >= FirstJoker) {
-            t.counts[code] = 1ull << JokerShift;
-            continue;
-        }
-        t.counts[code] = (1ull << RankShift(RankOf(c))) | (1ull << SuitShift(SuitOf(c)));
-        t.suitShift[code] = static_cast<std::uint8_t>(SuitShift(SuitOf(c)));
-        for (int other = 1; other <= 52; ++other)
-            if (SuitOf(static_cast<CardCode>(other)) == SuitOf(c)) t.suitCodes[code] |= 1ull << other;
+// A hand of the given ranks: natural cards in spades, jokers as jokers, no marks.
+Hand HandOfRanks(const std::vector<std::uint8_t>& ranks) {
+    Hand hand{};
+    for (int i = 0; i < 5; ++i) {
+        const std::uint8_t rank = ranks[static_cast<std::size_t>(i)];
+        const CardCode code = rank == JokerRank ? FirstJoker : static_cast<CardCode>((rank - 2) * 4 + 1);
+        hand[i] = CardSlot{code, SuitOf(code), RankOf(code), 0};
     }
-    for (int rank = 2; rank <= 14; ++rank) {
-        t.rankAtBit[RankShift(rank)] = static_cast<std::uint8_t>(rank);
-        t.codesAtBit[RankShift(rank)] = 0xFull << (4 * rank - 7); // codes 4 * (rank - 2) + 1 .. + 4
+    return hand;
+}
+
+// A hand of the given suits (5 the joker's), all of rank 2 but the jokers.
+Hand HandOfSuits(const std::array<int, 5>& suits) {
+    Hand hand{};
+    for (int i = 0; i < 5; ++i) {
+        const int suit = suits[static_cast<std::size_t>(i)];
+        const CardCode code = suit == JokerSuit ? FirstJoker : static_cast<CardCode>(suit);
+        hand[i] = CardSlot{code, SuitOf(code), RankOf(code), 0};
     }
-    return t;
-}
-constexpr CodeTables Tables = MakeCodeTables();
-
-struct Outcome {
-    std::int16_t base = 0;      // category * 100
-    std::uint8_t groupKey = 0;  // 0xFF when the group rank completes the value
-    std::uint8_t topKey = 0;    // 0xFF when the top natural rank does
-    std::int8_t markGroups = 0; // -1 when the groups' cards stay marked
-    std::int8_t markEvery = 0;  // -1 when every card does
-    std::int8_t markOneOff = 0; // -1 when the one-off flush's cards do
-    std::int8_t unused = 0;
-};
-
-// EvaluateHand's steps 1..11 for a group of the given size (1..5), with or without a second pair,
-// a flush, a straight and a one-off flush.
-constexpr Outcome Decide(int groupSize, bool secondPair, bool flush, bool straight, bool oneOff) {
-    constexpr std::uint8_t Key = 0xFF;
-    if (groupSize == 5) return {800, Key, 0, -1, 0, 0, 0};
-    if (straight && flush) return {700, 0, Key, 0, -1, 0, 0};
-    if (groupSize == 4) return {600, Key, 0, -1, 0, 0, 0};
-    if (groupSize == 3 && secondPair) return {500, Key, 0, -1, 0, 0, 0};
-    if (flush) return {400, 0, Key, 0, -1, 0, 0};
-    if (straight) return {300, 0, Key, 0, -1, 0, 0};
-    if (groupSize == 3) return {200, Key, 0, -1, 0, 0, 0};
-    if (groupSize == 2 && secondPair) return {100, Key, 0, -1, 0, 0, 0};
-    if (groupSize == 2) return {0, Key, 0, -1, 0, 0, 0}; // one pair: the bare rank
-    return {0, 0, 0, 0, 0, static_cast<std::int8_t>(oneOff ? -1 : 0), 0};
+    return hand;
 }
 
-constexpr unsigned OutcomeIndex(unsigned groupSize, unsigned secondPair, unsigned flush, unsigned straight,
-                                unsigned oneOff) {
-    return groupSize << 4 | secondPair << 3 | flush << 2 | straight << 1 | oneOff;
+unsigned MarkedSlots(const Hand& hand) {
+    unsigned slots = 0;
+    for (int i = 0; i < 5; ++i)
+        slots |= (hand[i].Mark != 0) << i;
+    return slots;
 }
 
-constexpr auto MakeOutcomes() {
-    std::array<Outcome, 6 << 4> outcomes{};
-    for (unsigned size = 1; size <= 5; ++size)
-        for (unsigned index = 0; index < 16; ++index)
-            outcomes[size << 4 | index] =
-                Decide(static_cast<int>(size), index & 8, index & 4, index & 2, index & 1);
-    return outcomes;
-}
-constexpr auto Outcomes = MakeOutcomes();
-
-// Index of the highest or lowest set bit; x must not be 0.
-inline unsigned HighestBit(std::uint64_t x) {
-    return 63u ^ static_cast<unsigned>(__builtin_clzll(x));
-}
-inline unsigned LowestBit(std::uint64_t x) {
-    return static_cast<unsigned>(__builtin_ctzll(x));
+std::uint16_t MarkedRanks(const Hand& hand) {
+    std::uint16_t ranks = 0;
+    for (const CardSlot& slot : hand)
+        if (slot.Mark != 0) ranks |= static_cast<std::uint16_t>(1u << slot.Rank);
+    return ranks;
 }
 
-// candidate when it is not empty, else current; by masks, not branches.
-inline std::uint64_t Prefer(std::uint64_t candidate, std::uint64_t current) {
-    const std::uint64_t take = 0 - static_cast<std::uint64_t>(candidate != 0);
-    return (candidate & take) | (current & ~take);
+// Outcomes of a hand of these ranks, without and with a flush, by the building blocks.
+void FillOutcomes(const std::vector<std::uint8_t>& ranks, std::uint32_t& withoutFlush,
+                  std::uint32_t& withFlush) {
+    const Hand hand = HandOfRanks(ranks);
+    Hand groupsHand = hand;
+    const int groups = EvalGroups(groupsHand, HandLast);
+    const std::uint16_t groupRanks = MarkedRanks(groupsHand);
+    if (groups > 800) { // decided before the flush and the straight are looked at
+        withoutFlush = withFlush = PackOutcome(groups, groupRanks);
+        return;
+    }
+    Hand flushHand = hand; // all natural cards of one suit: a flush
+    const int flush = EvalFlush(flushHand, HandLast);
+    Hand straightHand = hand;
+    const int straight = EvalStraight(straightHand, HandLast);
+    const bool straightMarksAll = straightHand[0].Mark != 0;
+
+    // Without a flush EvalFlush gives 0 or -1, which no step tells apart.
+    for (const bool isFlush : {false, true}) {
+        const Conclusion conclusion = Conclude(groups, isFlush ? flush : 0, straight);
+        std::uint16_t marked = groupRanks;
+        if (conclusion.marks == MarksAfter::All) marked = AllRanks;
+        if (conclusion.marks == MarksAfter::Kept) {
+            // The groups' marks, the flush's (every card, or the one-off flush's four) and the
+            // straight's (every card).
+            if (isFlush || straightMarksAll)
+                marked = AllRanks;
+            else
+                marked = groupRanks | KeepsOneOff;
+        }
+        (isFlush ? withFlush : withoutFlush) = PackOutcome(conclusion.value, marked);
+    }
 }
 
-inline std::uint64_t AllOrNone(std::int8_t flag) {
-    return static_cast<std::uint64_t>(static_cast<std::int64_t>(flag));
+// Every multiset of the given number of ranks (2..15), each sorted, in lexicographic order.
+std::vector<std::vector<std::uint8_t>> RankMultisets(int size) {
+    std::vector<std::vector<std::uint8_t>> all{{}};
+    for (int n = 0; n < size; ++n) {
+        std::vector<std::vector<std::uint8_t>> longer;
+        for (const auto& ranks : all)
+            for (int rank = ranks.empty() ? 2 : ranks.back(); rank <= JokerRank; ++rank) {
+                longer.push_back(ranks);
+                longer.back().push_back(static_cast<std::uint8_t>(rank));
+            }
+        all = std::move(longer);
+    }
+    return all;
 }
 
-// Value and marks for a dealt hand; false, with the hand untouched, for anything else. Reading the
-// slots as little-endian words is only a shortcut: elsewhere every hand takes the building blocks.
-bool EvaluateDealtHand(Hand& hand, HandValue& value) {
-    std::uint32_t words[5];
-    std::memcpy(words, hand.data(), sizeof words);
-    const unsigned c0 = words[0] & 0xFF, c1 = words[1] & 0xFF, c2 = words[2] & 0xFF, c3 = words[3] & 0xFF,
-                   c4 = words[4] & 0xFF;
-    const std::uint32_t malformed = (words[0] ^ Tables.slotWord[c0]) | (words[1] ^ Tables.slotWord[c1]) |
-                                    (words[2] ^ Tables.slotWord[c2]) | (words[3] ^ Tables.slotWord[c3]) |
-                                    (words[4] ^ Tables.slotWord[c4]);
-    const std::uint64_t b0 = Tables.codeBit[c0], b1 = Tables.codeBit[c1], b2 = Tables.codeBit[c2],
-                        b3 = Tables.codeBit[c3], b4 = Tables.codeBit[c4];
-    // A code that occurs twice carries into another bit of the sum.
-    const std::uint64_t repeated = ((b0 + b1) + (b2 + b3) + b4) ^ (b0 | b1 | b2 | b3 | b4);
-    if ((malformed | repeated) != 0) return false;
+CardHandTables::CardHandTables() {
+    // Suits: what a slot adds to the counts, and what the counts and the order say of a flush.
+    for (int code = 1; code <= 255; ++code) {
+        const auto card = static_cast<CardCode>(code);
+        const unsigned pair = SuitOf(card) | RankOf(card) << 8;
+        suitDigit[pair] = SuitOf(card);
+        suitCount[pair] = static_cast<std::uint16_t>(
+            1u << CardCountShift |
+            (SuitOf(card) == JokerSuit ? 0 : 1u << SuitCountBits * (SuitOf(card) - 1)));
+    }
+    for (int index = 0; index < SuitSequences; ++index) {
+        std::array<int, 5> suits{};
+        bool isCardHand = true;
+        unsigned counts = 0;
+        for (int i = 0, rest = index; i < 5; ++i, rest /= SuitDigits) {
+            suits[static_cast<std::size_t>(i)] = rest % SuitDigits;
+            isCardHand = isCardHand && rest % SuitDigits != 0;
+            counts += suitCount[rest % SuitDigits | (rest % SuitDigits == JokerSuit ? JokerRank : 2) << 8];
+        }
+        if (!isCardHand) continue;
+        Hand hand = HandOfSuits(suits);
+        const int flush = EvalFlush(hand, HandLast);
+        const unsigned marked = MarkedSlots(hand);
+        if (marked == AllSlots) flushOfCounts[counts - FiveCards] |= IsFlush;
+        if (flush == -1) {
+            flushOfCounts[counts - FiveCards] |= MayBeOneOff;
+            oneOffMarks[index] = static_cast<std::uint8_t>(marked);
+        }
+    }
 
-    const std::uint64_t counts =
-        (Tables.counts[c0] + Tables.counts[c1]) + (Tables.counts[c2] + Tables.counts[c3]) + Tables.counts[c4];
-    const unsigned jokers = static_cast<unsigned>(counts >> JokerShift) & 7;
+    // Ranks: number the multisets of three and four, then find the outcomes of every multiset of
+    // four and a fifth rank.
+    const auto threes = RankMultisets(3);
+    const auto fours = RankMultisets(4);
+    std::map<std::vector<std::uint8_t>, int> numberOfFour;
+    for (std::size_t i = 0; i < fours.size(); ++i)
+        numberOfFour[fours[i]] = static_cast<int>(i);
+    const auto withRank = [](std::vector<std::uint8_t> ranks, int rank) {
+        ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), static_cast<std::uint8_t>(rank));
+        return ranks;
+    };
+    for (std::size_t three = 0; three < threes.size(); ++three) {
+        const std::vector<std::uint8_t>& ranks = threes[three];
+        std::vector<std::uint8_t> order = ranks;
+        do // every order of the three ranks
+            ranks3[(order[0] * RankRow + order[1]) * RankRow + order[2]] =
+                static_cast<std::uint16_t>(three * RankRow);
+        while (std::next_permutation(order.begin(), order.end()));
+        for (int rank = 2; rank <= JokerRank; ++rank)
+            ranks4[three * RankRow + static_cast<std::size_t>(rank)] =
+                static_cast<std::uint16_t>(numberOfFour[withRank(ranks, rank)] * RankRow);
+    }
+    for (std::size_t four = 0; four < fours.size(); ++four) {
+        for (int rank = 2; rank <= JokerRank; ++rank) {
+            const std::size_t index = four * RankRow + static_cast<std::size_t>(rank);
+            FillOutcomes(withRank(fours[four], rank), outcomes[index], flushOutcomes[index]);
+        }
+    }
+}
 
-    // Natural counts are 1..4 per rank; bits 0..2 of each field tell them apart.
-    const std::uint64_t ranks = counts & RankFields;
-    const std::uint64_t bit0 = ranks & RankLowBits;
-    const std::uint64_t bit1 = (ranks >> 1) & RankLowBits;
-    const std::uint64_t bit2 = (ranks >> 2) & RankLowBits;
-    const std::uint64_t present = bit0 | bit1 | bit2;
-    const std::uint64_t twoOrMore = bit1 | bit2;
-    const std::uint64_t threeOrMore = (bit0 & bit1) | bit2;
+// Built when the program starts, not at the first evaluation, so that an evaluation needs no check
+// of whether they are ready. An evaluation before that finds no card in any slot and takes the
+// building blocks.
+const CardHandTables cardHandTables;
 
-    // The first group: the largest count (the sets nest, four within three within two within
-    // present) and its highest rank.
-    const unsigned largest = 1u + (twoOrMore != 0) + (threeOrMore != 0) + (bit2 != 0);
-    const std::uint64_t largestRanks = Prefer(bit2, Prefer(threeOrMore, Prefer(twoOrMore, present)));
-    const unsigned groupBit = HighestBit(largestRanks);
-    const unsigned groupRank = Tables.rankAtBit[groupBit];
-    const unsigned secondPair = (twoOrMore & (twoOrMore - 1)) != 0; // two ranks counted twice
-    const std::uint64_t groupCodes =
-        Tables.codesAtBit[groupBit] | Tables.codesAtBit[HighestBit(twoOrMore | 1ull << NoRankBit)] |
-        Tables.codesAtBit[LowestBit(twoOrMore | 1ull << NoRankHighBit)] | JokerCodes;
+// Value and marks of a hand whose every slot holds some card's suit and rank and no mark; false,
+// with the hand untouched, for anything else.
+bool EvaluateCardHand(Hand& hand, HandValue& value) {
+    const CardHandTables& tables = cardHandTables;
+    std::uint64_t front = 0;
+    std::uint64_t middle = 0;
+    std::uint32_t back = 0;
+    std::memcpy(&front, &hand[0], sizeof front);   // slots 0 and 1
+    std::memcpy(&middle, &hand[2], sizeof middle); // slots 2 and 3
+    std::memcpy(&back, &hand[4], sizeof back);
+    const std::uint64_t anyMark = (front | middle | back) & MarkBytes;
+    const std::size_t p0 = PairOf(hand[0]), p1 = PairOf(hand[1]), p2 = PairOf(hand[2]), p3 = PairOf(hand[3]),
+                      p4 = PairOf(hand[4]);
+    const unsigned counts = tables.suitCount[p0] + tables.suitCount[p1] + tables.suitCount[p2] +
+                            tables.suitCount[p3] + tables.suitCount[p4];
+    if (anyMark != 0 || (counts & ~(SuitCounts - 1u)) != FiveCards) return false;
 
-    const unsigned topBit = HighestBit(present);
-    const unsigned topRank = Tables.rankAtBit[topBit];
-    const unsigned straight = (twoOrMore == 0) & (topBit - LowestBit(present) <= 3 * 4);
+    // Every rank is 2..15 now.
+    const std::size_t r0 = p0 >> 8, r1 = p1 >> 8, r2 = p2 >> 8, r3 = p3 >> 8, r4 = p4 >> 8;
+    const std::size_t three = tables.ranks3[(r0 * RankRow + r1) * RankRow + r2];
+    const std::size_t four = tables.ranks4[three + r3];
+    const unsigned flush = tables.flushOfCounts[counts - FiveCards];
+    std::uint32_t outcome = tables.outcomes[four + r4];
+    if ((flush & IsFlush) != 0) [[unlikely]]
+        outcome = tables.flushOutcomes[four + r4];
 
-    const std::uint64_t suits = counts >> SuitShift(1);
-    const std::uint64_t suitsUsed = (suits | suits >> 1 | suits >> 2) & SuitLowBits;
-    const unsigned flush = (suitsUsed & (suitsUsed - 1)) == 0;
-    const unsigned oneOff = ((counts >> Tables.suitShift[c0]) & 7) == 4;
-
-    const Outcome& outcome = Outcomes[OutcomeIndex(largest + jokers, secondPair, flush, straight, oneOff)];
-    value =
-        outcome.base + static_cast<HandValue>((groupRank & outcome.groupKey) + (topRank & outcome.topKey));
-
-    const std::uint64_t marked = (groupCodes & AllOrNone(outcome.markGroups)) | AllOrNone(outcome.markEvery) |
-                                 (Tables.suitCodes[c0] & AllOrNone(outcome.markOneOff));
-    hand[0].Mark = static_cast<std::uint8_t>((marked >> c0) & 1);
-    hand[1].Mark = static_cast<std::uint8_t>((marked >> c1) & 1);
-    hand[2].Mark = static_cast<std::uint8_t>((marked >> c2) & 1);
-    hand[3].Mark = static_cast<std::uint8_t>((marked >> c3) & 1);
-    hand[4].Mark = static_cast<std::uint8_t>((marked >> c4) & 1);
+    value = static_cast<HandValue>(outcome & 0xFFFF);
+    const unsigned marked = outcome >> 16;
+    hand[0].Mark = (marked >> r0) & 1;
+    hand[1].Mark = (marked >> r1) & 1;
+    hand[2].Mark = (marked >> r2) & 1;
+    hand[3].Mark = (marked >> r3) & 1;
+    hand[4].Mark = (marked >> r4) & 1;
+    // Rare: a hand of nothing over a one-off flush keeps the flush's four marks.
+    if ((flush & marked & KeepsOneOff) != 0) [[unlikely]] {
+        unsigned suits = 0;
+        for (int i = HandLast; i >= 0; --i)
+            suits = suits * SuitDigits + tables.suitDigit[PairOf(hand[i])];
+        const unsigned oneOff = tables.oneOffMarks[suits];
+        for (int i = 0; i < 5; ++i)
+            hand[i].Mark |= static_cast<std::uint8_t>((oneOff >> i) & 1);
+    }
     return true;
 }
 
 } // namespace
 
 HandValue EvaluateHand(Hand& hand, int last) {
-    last = ClampLast(last);
     HandValue value = 0;
-    if (last == HandLast && EvaluateDealtHand(hand, value)) return value;
+    if (last >= HandLast && EvaluateCardHand(hand, value)) return value;
     return EvaluateByBlocks(hand, last);
 }
 
