@@ -4,7 +4,10 @@
 
 void StaticTextLabel::paintEvent(QPaintEvent* event) {
     const QString shown = text();
-    if (shown.isEmpty() || textFormat() != Qt::PlainText || shown.contains(QLatin1Char('\n'))) {
+    // Laid-out text draws no underline or strike-out; such labels paint the usual way.
+    const QFont& shape = font();
+    const bool decorated = shape.underline() || shape.strikeOut() || shape.overline();
+    if (shown.isEmpty() || decorated || textFormat() != Qt::PlainText || shown.contains(QLatin1Char('\n'))) {
         QLabel::paintEvent(event);
         return;
     }
