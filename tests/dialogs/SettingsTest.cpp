@@ -1,6 +1,8 @@
 // The settings file: what is read, what is written, and that nothing else in the file changes.
 #include "ui/dialogs/Settings.h"
 
+#include "tests/support/SettingsFileTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -9,26 +11,12 @@
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public SettingsFileTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
-    QString path() const { return folder.filePath(QStringLiteral("tesgal.ini")); }
-    void write(const QByteArray& bytes) {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray contents() const {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
     void save(const Appearance& appearance) {
         QString error;
         ASSERT_TRUE(SaveAppearance(path(), appearance, &error)) << error.toStdString();
     }
-
-    QTemporaryDir folder;
 };
 
 void ExpectAppearance(const Appearance& actual, std::uint32_t deskColor, int backIndex, int deskPicture) {

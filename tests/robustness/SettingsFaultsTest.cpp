@@ -3,6 +3,8 @@
 // and keeps everything else, or fails with the message and leaves the file exactly as it was.
 #include "ui/dialogs/Settings.h"
 
+#include "tests/support/SettingsFileTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,19 +20,8 @@ bool Same(const Appearance& a, const Appearance& b) {
     return a.deskColor == b.deskColor && a.backIndex == b.backIndex && a.deskPicture == b.deskPicture;
 }
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public SettingsFileTest {
 protected:
-    QTemporaryDir folder;
-    QString path() const { return folder.filePath(QStringLiteral("tesgal.ini")); }
-    void write(const QByteArray& bytes) {
-        QFile file(path());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray contents() const {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-    }
     // A failed save says so with the full path and leaves the bytes as they were.
     void expectSaveRefused(const QByteArray& before) {
         QString error;
@@ -129,6 +120,7 @@ TEST_F(SettingsFile, NotAFile) {
 class AsNormalUserSettings : public SettingsFile {
 protected:
     void SetUp() override {
+        SettingsFile::SetUp();
         if (geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
     }
 };
