@@ -1,0 +1,64 @@
+#include "game/strategy/Player.h"
+
+#include "game/strategy/Baselines.h"
+
+#include <cctype>
+
+namespace strategy {
+
+namespace {
+
+struct LevelNames {
+    Level level;
+    std::string_view name;
+    std::string_view title;
+};
+
+constexpr LevelNames Names[] = {
+    {Level::Random, "random", "Случайный"}, {Level::AlwaysCall, "call", "Равняющий"},
+    {Level::Easy, "easy", "Новичок"},       {Level::Middle, "middle", "Игрок"},
+    {Level::Strong, "strong", "Мастер"},
+};
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string_view levelName(Level level) {
+    for (const auto& names : Names)
+        if (names.level == level) return names.name;
+    return {};
+}
+
+std::string_view levelTitle(Level level) {
+    for (const auto& names : Names)
+        if (names.level == level) return names.title;
+    return {};
+}
+
+std::optional<Level> parseLevel(std::string_view name) {
+    for (const auto& names : Names)
+        if (sameLetters(names.name, name)) return names.level;
+    return std::nullopt;
+}
+
+std::unique_ptr<Player> makePlayer(Level level, std::uint64_t seed) {
+    switch (level) {
+    case Level::Random:
+        return std::make_unique<RandomPlayer>(seed);
+    case Level::AlwaysCall:
+    case Level::Easy:
+    case Level::Middle:
+    case Level::Strong:
+        break;
+    }
+    return std::make_unique<AlwaysCallPlayer>();
+}
+
+} // namespace strategy
