@@ -122,13 +122,12 @@ int RunClient(int argc, char** argv, quint16 port) {
 
 struct Server {
     Copy copy;
-    QString lastMessage;
-    int messages = 0;
+    QString expected; // the message awaited; others may be shown before or after it
+    bool seen = false;
     explicit Server(quint16 port) {
         copy.game.setPort(port);
         copy.form.onMessage = [this](const QString& text) {
-            lastMessage = text;
-            ++messages;
+            if (text == expected) seen = true;
         };
         copy.form.connectScript = [this] {
             copy.game.ConnectServerClick();
@@ -144,8 +143,12 @@ struct Server {
         while (settle.elapsed() < 300)
             QCoreApplication::processEvents();
     }
-    bool waitFor(const QString& text) {
-        return SpinUntil([&] { return lastMessage == text; });
+    void expect(const QString& text) {
+        expected = text;
+        seen = false;
+    }
+    bool waitForExpected() {
+        return SpinUntil([&] { return seen; });
     }
 };
 
@@ -154,10 +157,10 @@ Server* TheServer = nullptr;
 void BM_DealToClientRow(benchmark::State& state) {
     Server& server = *TheServer;
     for (auto _ : state) {
-        server.lastMessage.clear();
+        server.expect(DealShown);
         const auto start = std::chrono::steady_clock::now();
         server.copy.game.Button2Click();
-        if (!server.waitFor(DealShown)) {
+        if (!server.waitForExpected()) {
             state.SkipWithError("the client never showed its row");
             break;
         }
@@ -179,10 +182,10 @@ BENCHMARK(BM_DealToClientRow)
 void BM_ChatRoundTrip(benchmark::State& state) {
     Server& server = *TheServer;
     for (auto _ : state) {
-        server.lastMessage.clear();
+        server.expect(ChatShown);
         const auto start = std::chrono::steady_clock::now();
         server.copy.game.SendChat(QStringLiteral("ping"));
-        if (!server.waitFor(ChatShown)) {
+        if (!server.waitForExpected()) {
             state.SkipWithError("no answer to the chat");
             break;
         }

@@ -50,7 +50,8 @@ void Link::connectTo(const QString& address, quint16 port) {
     established = false;
     auto* client = new QTcpSocket(this);
     adopt(client);
-    connect(client, &QTcpSocket::connected, this, [this] {
+    connect(client, &QTcpSocket::connected, this, [this, client] {
+        setLowDelay(client);
         established = true;
         emit connected();
     });
@@ -96,7 +97,7 @@ void Link::send(const Packet& record) {
 void Link::adopt(QTcpSocket* connection) {
     socket = connection;
     connection->setReadBufferSize(ReadBufferSize);
-    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    if (connection->state() == QAbstractSocket::ConnectedState) setLowDelay(connection);
     connect(connection, &QTcpSocket::readyRead, this, &Link::onReadyRead);
     connect(connection, &QTcpSocket::errorOccurred, this, &Link::onError);
     connect(connection, &QTcpSocket::disconnected, this, [this, connection] {
@@ -105,6 +106,13 @@ void Link::adopt(QTcpSocket* connection) {
         endReported = true;
         enqueue({Item::Type::Closed, {}, Operation::Other, {}});
     });
+}
+
+void Link::setLowDelay(QTcpSocket* connection) {
+    // Records are small and often go out two in a row; with Nagle's algorithm the second would wait
+    // for the partner's delayed acknowledgement (about 40 ms). The option reaches the system only on
+    // a socket that has a descriptor, so it is set once the connection is up.
+    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
 void Link::onNewConnection() {

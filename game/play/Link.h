@@ -67,6 +67,7 @@ private:
     };
 
     void adopt(QTcpSocket* socket);
+    static void setLowDelay(QTcpSocket* connection);
     void onNewConnection();
     void onReadyRead();
     void readRemaining();

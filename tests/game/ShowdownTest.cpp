@@ -138,12 +138,19 @@ TEST_F(Showdown, RuinedServerOffersANewMatchAndTheClientAccepts) {
 
 TEST_F(Showdown, RuinedClientOffersAndTheServerAccepts) {
     setMoney(500, 5);
+    // The client's offer may arrive right behind its pass: what the server shows is read while
+    // the offer's question is open, before its own Yes.
+    bool dealEnabledWhileAsked = true, dealShownWhileAsked = false;
+    server.table.onQuestion = [&](const QString&) {
+        dealEnabledWhileAsked = server.table.dealEnabled;
+        dealShownWhileAsked = server.table.buttons.deal;
+    };
     ASSERT_TRUE(copies.deal(DeckStartingWith(KingsOverQueens)));
     StandOrCall(server, client);
     Pass(client, server);
-    EXPECT_FALSE(server.table.dealEnabled) << "a ruined partner disables the deal";
-    EXPECT_TRUE(server.table.buttons.deal);
     ASSERT_TRUE(SpinUntil([&] { return server.table.questions.size() == 1; }));
+    EXPECT_FALSE(dealEnabledWhileAsked) << "a ruined partner disables the deal";
+    EXPECT_TRUE(dealShownWhileAsked);
     EXPECT_EQ(client.table.questions.size(), 1);
     EXPECT_TRUE(server.table.dealEnabled) << "the server's own Yes enables the deal";
     EXPECT_EQ(server.gs().ClientMoney, 500);

@@ -6,6 +6,9 @@
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -15,6 +18,20 @@ Packet Numbered(std::uint8_t kind, std::int32_t value) {
     packet.Value = value;
     packet.Cards[0] = static_cast<std::uint8_t>(value);
     return packet;
+}
+
+// TCP_NODELAY as the system reports it for the link's open connection; -1 without one.
+int NoDelayOf(const Link& link) {
+    for (const QTcpSocket* socket : link.findChildren<QTcpSocket*>()) {
+        if (socket->state() != QAbstractSocket::ConnectedState) continue;
+        int value = 0;
+        socklen_t length = sizeof value;
+        if (::getsockopt(static_cast<int>(socket->socketDescriptor()), IPPROTO_TCP, TCP_NODELAY, &value,
+                         &length) != 0)
+            return -1;
+        return value;
+    }
+    return -1;
 }
 
 } // namespace
@@ -116,6 +133,24 @@ TEST_F(LinkTest, PartnersLastRecordComesBeforeItsEnd) {
     ASSERT_TRUE(SpinUntil([&] { return events.size() >= 2; }));
     EXPECT_EQ(events[0], "record");
     EXPECT_EQ(events[1], "end");
+}
+
+// Two records in a row must not wait for the partner's delayed acknowledgement: both ends of a
+// game connection turn Nagle's algorithm off once they are connected.
+TEST(Link, BothEndsSendWithoutDelayOnceConnected) {
+    Link server, client;
+    std::vector<Packet> received;
+    QObject::connect(&server, &Link::record, &server, [&](const Packet& p) { received.push_back(p); });
+    QString error;
+    ASSERT_TRUE(server.listen(0, &error)) << error.toStdString();
+    client.connectTo(QStringLiteral("127.0.0.1"), server.serverPort());
+    ASSERT_TRUE(SpinUntil([&] { return server.isOpen() && client.isOpen(); }));
+    EXPECT_EQ(NoDelayOf(client), 1) << "the client's socket keeps Nagle's algorithm";
+    EXPECT_EQ(NoDelayOf(server), 1) << "the server's socket keeps Nagle's algorithm";
+    client.send(Numbered(8, 1));
+    client.send(Numbered(8, 2));
+    ASSERT_TRUE(SpinUntil([&] { return received.size() == 2; }));
+    EXPECT_EQ(received[1].Value, 2);
 }
 
 TEST(Link, SendWithoutPartnerDoesNothing) {
