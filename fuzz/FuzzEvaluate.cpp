@@ -26,11 +26,7 @@ bool SameHand(const Hand& a, const Hand& b) {
 // A hand as the table leaves it: Suit and Rank follow Code, no marks.
 Hand WellFormed(const Hand& raw) {
     Hand hand = raw;
-    for (CardSlot& slot : hand) {
-        slot.Suit = SuitOf(slot.Code);
-        slot.Rank = RankOf(slot.Code);
-        slot.Mark = 0;
-    }
+    CompleteSlots(hand);
     return hand;
 }
 

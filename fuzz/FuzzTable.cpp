@@ -6,32 +6,30 @@
 #include <cstdlib>
 #include <cstring>
 
-void FuzzTable::ShowMoney() {
+void FuzzTable::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) {
     // The window prints all three amounts.
-    const QString shown = QString::number(state->Bank) + QString::number(state->ServerMoney) +
-                          QString::number(state->ClientMoney);
+    const QString shown = QString::number(bank) + QString::number(own) + QString::number(partner);
     if (shown.isEmpty()) std::abort();
 }
 
-void FuzzTable::RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) {
-    // As the window: the face is looked up by name for every code and the slot completed from it.
-    const std::size_t first = row == 1 ? 0 : 5;
+void FuzzTable::RowCard(const Hand& hand, CardSide side, Row row) {
+    // As the window: the face is looked up by name for every code. The game hands in complete hands.
+    const std::size_t first = row == Row::Bottom ? 0 : 5;
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        CardSlot& slot = hand[i];
+        const CardSlot& slot = hand[i];
         const char* name = GetNameSt(slot.Code);
         if (name == nullptr || std::strlen(name) > 3) std::abort();
+        const CardSlot complete = SlotOf(slot.Code);
+        if (slot.Suit != complete.Suit || slot.Rank != complete.Rank || slot.Mark != 0) std::abort();
         codes[first + i] = slot.Code;
-        sides[first + i] = side;
-        if (row == 1) selected[i] = false;
-        slot.Suit = SuitOf(slot.Code);
-        slot.Rank = RankOf(slot.Code);
-        slot.Mark = 0;
+        sides[first + i] = static_cast<std::uint8_t>(side);
+        if (row == Row::Bottom) selected[i] = false;
     }
 }
 
-void FuzzTable::setCardSide(int card, std::uint8_t side) {
-    if (card < 1 || card > 10) std::abort(); // the game only names Card1..Card10
-    sides[static_cast<std::size_t>(card - 1)] = side;
+void FuzzTable::setCardSide(Row row, int slot, CardSide side) {
+    if (slot < 0 || slot > 4) std::abort(); // the game only names slots 0..4
+    sides[static_cast<std::size_t>((row == Row::Bottom ? 0 : 5) + slot)] = static_cast<std::uint8_t>(side);
 }
 
 void FuzzTable::setText(TableText which, const QString& text) {
@@ -59,8 +57,4 @@ void FuzzTable::closeWindow() {
     if (closed) return;
     closed = true;
     if (game) game->FormCloseQuery();
-}
-
-void FuzzTable::processEvents() {
-    QCoreApplication::processEvents();
 }

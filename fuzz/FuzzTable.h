@@ -9,10 +9,9 @@
 #include <array>
 #include <cstdint>
 
-class FuzzTable : public Table {
+class FuzzTable : public Table, public MatchSetup {
 public:
     Game* game = nullptr;
-    GameState* state = nullptr;
 
     std::uint32_t answerBits = 0; // answers to questions, lowest bit first, cycling
     int answerIndex = 0;
@@ -25,34 +24,18 @@ public:
     std::array<std::uint8_t, 10> sides{};
     QString message, status;
 
-    void ShowButtons(bool, bool, bool, bool, bool) override {}
-    void ShowTurn(std::uint8_t) override {}
-    void ShowMoney() override;
-    void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) override;
-    void setCardSide(int card, std::uint8_t side) override;
-    void SetBgAll(std::uint8_t) override {}
+    void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) override;
+    void RowCard(const Hand& hand, CardSide side, Row row) override;
+    void setCardSide(Row row, int slot, CardSide side) override;
     bool cardSelected(int slot) const override { return selected.at(static_cast<std::size_t>(slot)); }
     void selectCard(int slot, bool on) override { selected.at(static_cast<std::size_t>(slot)) = on; }
-    void repaintTable() override {}
     void setText(TableText which, const QString& text) override;
     void setStatus(const QString& text) override { status = text; }
-    void setTitle(const QString&) override {}
-    void setDealEnabled(bool) override {}
-    void setStandButton(const QString&, int) override {}
-    void showStakeGroup(bool) override {}
     void information(const QString& text) override;
     bool question(const QString& text) override;
     void socketError(const QString& message, const QString& report) override;
-    bool runConnectDialog() override { return false; }
-    void connectStatus(const QString&) override {}
-    void setConnectOkEnabled(bool) override {}
-    void setModeButtonsEnabled(bool, bool) override {}
-    void hideServerAddress() override {}
-    void acceptConnectDialog() override {}
-    bool runSettingsDialog(std::array<int, 4>&) override { return false; }
-    void ReadSettings() override {}
     void closeWindow() override;
+
+    bool runConnectDialog() override { return false; }
     void endProgram() override { closed = true; }
-    void processEvents() override;
-    void sleep(int) override {}
 };

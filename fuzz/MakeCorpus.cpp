@@ -173,10 +173,11 @@ int main(int argc, char** argv) {
     const auto hand = [](std::initializer_list<std::uint8_t> codes) {
         QByteArray bytes;
         for (const std::uint8_t code : codes) {
-            bytes += static_cast<char>(code);
-            bytes += static_cast<char>(SuitOf(code));
-            bytes += static_cast<char>(RankOf(code));
-            bytes += '\0';
+            const CardSlot slot = SlotOf(code);
+            bytes += static_cast<char>(slot.Code);
+            bytes += static_cast<char>(slot.Suit);
+            bytes += static_cast<char>(slot.Rank);
+            bytes += static_cast<char>(slot.Mark);
         }
         return bytes;
     };

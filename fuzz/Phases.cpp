@@ -60,11 +60,8 @@ Deal DealFrom(const Match& match) {
         ArSort(deal.serverHand.data(), HandLast);
         ArSort(deal.clientHand.data(), HandLast);
     }
-    for (Hand* hand : {&deal.serverHand, &deal.clientHand})
-        for (CardSlot& slot : *hand) {
-            slot.Suit = SuitOf(slot.Code);
-            slot.Rank = RankOf(slot.Code);
-        }
+    CompleteSlots(deal.serverHand);
+    CompleteSlots(deal.clientHand);
     deal.clientValue = EvaluateHand(deal.clientHand, HandLast);
     return deal;
 }

@@ -33,11 +33,8 @@ struct Match {
 // One copy with its table, as the fuzzer drives it.
 struct Rig {
     FuzzTable table;
-    Game game{table};
-    Rig() {
-        table.game = &game;
-        table.state = &game.state();
-    }
+    Game game{table, table};
+    Rig() { table.game = &game; }
 };
 
 // Hands a record to the copy as if it had just been read from the partner.

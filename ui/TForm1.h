@@ -1,8 +1,8 @@
-// The card table: the main window. It renders the game state and forwards clicks to the game; the
-// game drives it through the Table interface. With no game attached, clicks do nothing.
+// The card table: the main window. It shows what the game tells it and forwards clicks to the game;
+// the game drives it through the Table and MatchSetup interfaces. With no game attached, clicks do
+// nothing. The window keeps only its own state: the layout of the bottom row and the appearance.
 #pragma once
 
-#include "game/play/GameState.h"
 #include "game/play/Table.h"
 
 #include <QColor>
@@ -37,7 +37,16 @@ QList<QRect> TileRects(QSize area, QSize tile);
 // Text as a label shows it: control characters removed (the text is shown as plain text).
 QString PlainLabelText(const QString& text);
 
-class TForm1 : public QMainWindow, public Table {
+// The window's own state: where the bottom row's cards sit, set by the layout pass, and the chosen
+// look, read from and saved to the settings file.
+struct WindowState {
+    std::int32_t CardTopNormal = 0;
+    std::int32_t CardTopRaised = 0;
+    std::uint8_t BackIndex = 0;   // card back 0..3 ("BK1".."BK4")
+    std::uint8_t DeskPicture = 0; // table picture 0 none, 1..7 ("DT1".."DT7")
+};
+
+class TForm1 : public QMainWindow, public Table, public MatchSetup {
     Q_OBJECT
 public:
     // The table panel at the designed size and at the smallest size the window allows.
@@ -48,10 +57,7 @@ public:
     ~TForm1() override;
 
     void setGame(Game* game) { game_ = game; }
-    // The state the window reads money from and keeps its layout and appearance in. Until one is
-    // given the window uses a state of its own.
-    void setState(GameState* state);
-    GameState& state() { return *state_; }
+    const WindowState& windowState() const { return own_; }
 
     // The five dialogs, created once and owned by the window, in the order of program start.
     void createDialogs();
@@ -80,16 +86,18 @@ public:
     void N3Click(); // send a message
     void N5Click(); // About box
 
-    // Shows the slot's card on the control and completes the slot's suit, rank and mark.
-    void SetCard(TCard* card, CardSlot& slot, std::uint8_t side);
+    // Shows the slot's card on the control, with the given side, and clears the control's Tag.
+    void SetCard(TCard* card, const CardSlot& slot, CardSide side);
+    // Loads that back into all ten cards.
+    void SetBgAll(std::uint8_t backIndex);
 
     // Table
-    void ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) override;
-    void ShowTurn(std::uint8_t code) override;
-    void ShowMoney() override;
-    void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) override;
-    void setCardSide(int card, std::uint8_t side) override;
-    void SetBgAll(std::uint8_t backIndex) override;
+    void ShowButtons(const Buttons& shown) override;
+    void ShowTurn(Turn turn) override;
+    void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) override;
+    void RowCard(const Hand& hand, CardSide side, Row row) override;
+    void setCardSide(Row row, int slot, CardSide side) override;
+    void showChosenBack() override;
     bool cardSelected(int slot) const override;
     void selectCard(int slot, bool selected) override;
     void repaintTable() override;
@@ -102,15 +110,17 @@ public:
     void information(const QString& text) override;
     bool question(const QString& text) override;
     void socketError(const QString& message, const QString& report) override;
+    void closeWindow() override;
+
+    // MatchSetup
     bool runConnectDialog() override;
     void connectStatus(const QString& text) override;
     void setConnectOkEnabled(bool enabled) override;
     void setModeButtonsEnabled(bool server, bool client) override;
     void hideServerAddress() override;
     void acceptConnectDialog() override;
-    bool runSettingsDialog(std::array<int, 4>& selection) override;
+    bool runSettingsDialog(SettingsSelection& selection) override;
     void ReadSettings() override;
-    void closeWindow() override;
     void endProgram() override;
     void processEvents() override;
     void sleep(int milliseconds) override;
@@ -135,8 +145,7 @@ private:
     void setAutoSizedText(QLabel* label, const QString& text);
 
     Game* game_ = nullptr;
-    GameState ownState_;
-    GameState* state_ = &ownState_;
+    WindowState own_;
     QColor tableColor_;
     QColor lastChosenColor_ = Qt::black;
     bool started_ = false;

@@ -28,10 +28,14 @@ void TForm1::SetBgAll(std::uint8_t backIndex) {
     }
 }
 
+void TForm1::showChosenBack() {
+    SetBgAll(own_.BackIndex);
+}
+
 void TForm1::N4Click(int tag) {
     if (tag < 0 || tag >= static_cast<int>(pictureItems.size())) return;
     pictureItems[static_cast<std::size_t>(tag)]->setChecked(true);
-    state_->DeskPicture = static_cast<std::uint8_t>(tag);
+    own_.DeskPicture = static_cast<std::uint8_t>(tag);
     Image4->clear();
     if (tag == 0) return;
 
@@ -59,10 +63,10 @@ void TForm1::N4Click(int tag) {
 
 void TForm1::N9Click() {
     TRubDlg* dialog = rubDlg();
-    dialog->setBackIndex(state_->BackIndex);
+    dialog->setBackIndex(own_.BackIndex);
     if (dialog->exec() != QDialog::Accepted) return;
-    state_->BackIndex = dialog->backChoice();
-    SetBgAll(state_->BackIndex);
+    own_.BackIndex = dialog->backChoice();
+    SetBgAll(own_.BackIndex);
 }
 
 void TForm1::DeskColor1Click() {
@@ -76,14 +80,14 @@ void TForm1::DeskColor1Click() {
 void TForm1::ReadSettings() {
     const Appearance appearance = ReadAppearance(SettingsPath());
     setTableColor(ColorFromValue(appearance.deskColor));
-    state_->BackIndex = appearance.backIndex;
-    state_->DeskPicture = appearance.deskPicture;
+    own_.BackIndex = appearance.backIndex;
+    own_.DeskPicture = appearance.deskPicture;
     // The picture would otherwise wait for the next layout pass.
-    if (state_->DeskPicture > 0) N4Click(state_->DeskPicture);
+    if (own_.DeskPicture > 0) N4Click(own_.DeskPicture);
 }
 
 void TForm1::N7Click() {
-    const Appearance appearance{ValueFromColor(tableColor_), state_->BackIndex, state_->DeskPicture};
+    const Appearance appearance{ValueFromColor(tableColor_), own_.BackIndex, own_.DeskPicture};
     QString error;
     if (!SaveAppearance(SettingsPath(), appearance, &error))
         QMessageBox::critical(this, windowTitle(), error, QMessageBox::Ok);

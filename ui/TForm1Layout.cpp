@@ -20,23 +20,22 @@ constexpr int MarkBelowCardTop = CardHeight - 12;
 } // namespace
 
 void TForm1::FormResize() {
-    GameState& gs = *state_;
     const int W = Panel3->width() - 2;
     const int H = Panel3->height() - 2;
 
     // 1, 2: the table picture fills the table and is drawn again for its new size.
     Image4->setGeometry(1, 1, W, H);
-    if (gs.DeskPicture > 0 && gs.DeskPicture < pictureItems.size()) N4Click(gs.DeskPicture);
+    if (own_.DeskPicture > 0 && own_.DeskPicture < pictureItems.size()) N4Click(own_.DeskPicture);
 
     // 3, 4: the rows.
-    gs.CardTopNormal = H - 42 - CardHeight;
-    gs.CardTopRaised = gs.CardTopNormal - RaisedBy;
+    own_.CardTopNormal = H - 42 - CardHeight;
+    own_.CardTopRaised = own_.CardTopNormal - RaisedBy;
 
     // 5, 6: five cards with a gap S before each; what the division leaves over stays at the right.
     const int S = (W - 5 * CardWidth) / 6;
     for (int k = 1; k <= 5; ++k) {
         const int left = k * S + (k - 1) * CardWidth;
-        card(k)->move(left, gs.CardTopNormal);
+        card(k)->move(left, own_.CardTopNormal);
         card(k + 5)->move(left, TopRowTop);
     }
 
@@ -60,7 +59,7 @@ void TForm1::FormResize() {
 
     // 11-13: the side panel follows the rows.
     Image2->move(Image2->x(), card(6)->y() + (CardHeight - Image2->height()) / 2);
-    Image3->move(Image3->x(), gs.CardTopNormal + (CardHeight - Image3->height()) / 2);
+    Image3->move(Image3->x(), own_.CardTopNormal + (CardHeight - Image3->height()) / 2);
     Label9->move(Label9->x(), Label1->y());
     Label12->move(Label12->x(), Label2->y() + 2);
     Image1->move(Image1->x(), (H - Image1->height()) / 2);
@@ -69,7 +68,7 @@ void TForm1::FormResize() {
 
     // 14: a card chosen for exchange stays raised.
     for (int k = 1; k <= 5; ++k)
-        if (card(k)->Tag == 1) card(k)->move(card(k)->x(), gs.CardTopRaised);
+        if (card(k)->Tag == 1) card(k)->move(card(k)->x(), own_.CardTopRaised);
 }
 
 QList<QRect> TileRects(QSize area, QSize tile) {

@@ -16,41 +16,37 @@
 #include <QStatusBar>
 #include <QThread>
 
-void TForm1::ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) {
-    Button2->setVisible(deal);
-    Button4->setVisible(change);
-    Button5->setVisible(raise);
-    Button6->setVisible(stand);
-    Button7->setVisible(pass);
+void TForm1::ShowButtons(const Buttons& shown) {
+    Button2->setVisible(shown.deal);
+    Button4->setVisible(shown.change);
+    Button5->setVisible(shown.raise);
+    Button6->setVisible(shown.stand);
+    Button7->setVisible(shown.pass);
 }
 
-void TForm1::ShowTurn(std::uint8_t code) {
-    if (code > 3) return;
-    Image3->setVisible(code == 1 || code == 3);
-    Image2->setVisible(code == 2 || code == 3);
+void TForm1::ShowTurn(Turn turn) {
+    if (static_cast<std::uint8_t>(turn) > 3) return;
+    Image3->setVisible(turn == Turn::Own || turn == Turn::Both);
+    Image2->setVisible(turn == Turn::Partner || turn == Turn::Both);
 }
 
-void TForm1::ShowMoney() {
-    const GameState& gs = *state_;
+void TForm1::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) {
     const auto money = [](std::int32_t amount) { return QString::number(amount) + QLatin1Char('$'); };
-    Label11->setText(money(gs.Bank));
-    Label9->setText(money(gs.IsServer ? gs.ClientMoney : gs.ServerMoney));
-    Label12->setText(money(gs.IsServer ? gs.ServerMoney : gs.ClientMoney));
+    Label11->setText(money(bank));
+    Label9->setText(money(partner));
+    Label12->setText(money(own));
 }
 
-void TForm1::SetCard(TCard* card, CardSlot& slot, std::uint8_t side) {
+void TForm1::SetCard(TCard* card, const CardSlot& slot, CardSide side) {
     const QString name = QString::fromLatin1(GetNameSt(slot.Code)).left(3);
-    card->SetCode(slot.Code, side);
+    card->SetCode(slot.Code, static_cast<std::uint8_t>(side));
     card->FaceBitmap() = LoadPicture(name, card->devicePixelRatioF());
     card->UpdatePicture();
     card->Tag = 0;
-    slot.Suit = card->Suit();
-    slot.Rank = card->Rank();
-    slot.Mark = 0;
 }
 
-void TForm1::RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) {
-    const std::size_t first = row == 1 ? 0 : 5;
+void TForm1::RowCard(const Hand& hand, CardSide side, Row row) {
+    const std::size_t first = row == Row::Bottom ? 0 : 5;
     // The row is painted in one pass when all five are set; card by card, each would repaint the
     // table beneath it up to twice (a new side, then the new face).
     QRegion rowArea;
@@ -64,9 +60,9 @@ void TForm1::RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) {
     Panel3->repaint(rowArea);
 }
 
-void TForm1::setCardSide(int number, std::uint8_t side) {
-    if (number < 1 || number > 10) return;
-    card(number)->SetSide(side);
+void TForm1::setCardSide(Row row, int slot, CardSide side) {
+    if (slot < 0 || slot > 4) return;
+    card((row == Row::Bottom ? 1 : 6) + slot)->SetSide(static_cast<std::uint8_t>(side));
 }
 
 bool TForm1::cardSelected(int slot) const {
@@ -78,7 +74,7 @@ void TForm1::selectCard(int slot, bool selected) {
     if (slot < 0 || slot > 4) return;
     TCard* selectedCard = cards[static_cast<std::size_t>(slot)];
     selectedCard->Tag = selected ? 1 : 0;
-    selectedCard->move(selectedCard->x(), selected ? state_->CardTopRaised : state_->CardTopNormal);
+    selectedCard->move(selectedCard->x(), selected ? own_.CardTopRaised : own_.CardTopNormal);
 }
 
 void TForm1::repaintTable() {
@@ -172,7 +168,7 @@ void TForm1::acceptConnectDialog() {
     connectDlg()->acceptWithOk();
 }
 
-bool TForm1::runSettingsDialog(std::array<int, 4>& selection) {
+bool TForm1::runSettingsDialog(SettingsSelection& selection) {
     TNastDlg* dialog = nastDlg();
     dialog->setSelection(selection);
     const bool accepted = dialog->exec() == QDialog::Accepted;

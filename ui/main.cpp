@@ -61,10 +61,9 @@ int main(int argc, char* argv[]) {
 
     TForm1 form;
     form.createDialogs();
-    Game game(form);
+    Game game(form, form);
     game.setPort(port);
     form.setGame(&game);
-    form.setState(&game.state());
 
     form.show();
     // The start sequence runs once, right after the window is first shown.

@@ -13,15 +13,11 @@ void BM_RowCard(benchmark::State& state) {
     form.SetBgAll(1);
     form.show();
     QCoreApplication::processEvents();
-    Hand hands[2];
-    for (int i = 0; i < 5; ++i) {
-        hands[0][static_cast<std::size_t>(i)].Code = static_cast<CardCode>(1 + 7 * i);
-        hands[1][static_cast<std::size_t>(i)].Code = static_cast<CardCode>(3 + 9 * i);
-    }
-    const auto row = static_cast<std::uint8_t>(state.range(0));
+    const Hand hands[2] = {HandOf({1, 8, 15, 22, 29}), HandOf({3, 12, 21, 30, 39})};
+    const Row row = state.range(0) == 1 ? Row::Bottom : Row::Top;
     int turn = 0;
     for (auto _ : state) {
-        form.RowCard(hands[turn], row == 1 ? 1 : 0, row);
+        form.RowCard(hands[turn], row == Row::Bottom ? CardSide::Face : CardSide::Back, row);
         turn ^= 1;
     }
     QCoreApplication::processEvents();

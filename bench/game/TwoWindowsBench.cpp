@@ -28,7 +28,7 @@ const QString ChatShown = QStringLiteral("Мессага:chat");
 class ScriptedForm : public TForm1 {
 public:
     std::function<bool()> connectScript;
-    std::function<void(Hand&, std::uint8_t)> onRow;
+    std::function<void(const Hand&, CardSide)> onRow;
     std::function<void(const QString&)> onMessage;
     std::function<void()> onMyTurn;
     bool okEnabled = false, accepted = false, failed = false;
@@ -36,7 +36,7 @@ public:
     bool runConnectDialog() override { return connectScript(); }
     void setConnectOkEnabled(bool enabled) override { okEnabled = enabled; }
     void acceptConnectDialog() override { accepted = true; }
-    bool runSettingsDialog(std::array<int, 4>& selection) override {
+    bool runSettingsDialog(SettingsSelection& selection) override {
         selection = {2, 3, 0, 0}; // no raise limit, 1000 each
         return true;
     }
@@ -44,17 +44,17 @@ public:
     bool question(const QString&) override { return true; }
     void information(const QString&) override {}
     void socketError(const QString&, const QString&) override { failed = true; }
-    void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) override {
+    void RowCard(const Hand& hand, CardSide side, Row row) override {
         TForm1::RowCard(hand, side, row);
-        if (row == 1 && onRow) onRow(hand, side);
+        if (row == Row::Bottom && onRow) onRow(hand, side);
     }
     void setText(TableText which, const QString& text) override {
         TForm1::setText(which, text);
         if (which == TableText::Message && onMessage) onMessage(text);
     }
-    void ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) override {
-        TForm1::ShowButtons(deal, change, raise, stand, pass);
-        if (pass && onMyTurn) onMyTurn();
+    void ShowButtons(const Buttons& shown) override {
+        TForm1::ShowButtons(shown);
+        if (shown.pass && onMyTurn) onMyTurn();
     }
 };
 
@@ -70,11 +70,10 @@ bool SpinUntil(const std::function<bool()>& condition, int milliseconds = 10000)
 
 struct Copy {
     ScriptedForm form;
-    Game game{form};
+    Game game{form, form};
     Copy() {
         form.createDialogs();
         form.setGame(&game);
-        form.setState(&game.state());
         form.show();
     }
 };
@@ -109,8 +108,8 @@ int RunClient(int argc, char** argv, quint16 port) {
         client.game.ConnectOkClick();
         return client.form.accepted;
     };
-    client.form.onRow = [&](Hand&, std::uint8_t side) {
-        if (side == 1) client.game.SendChat(QStringLiteral("row"));
+    client.form.onRow = [&](const Hand&, CardSide side) {
+        if (side == CardSide::Face) client.game.SendChat(QStringLiteral("row"));
     };
     client.form.onMessage = [&](const QString& text) {
         if (text == QStringLiteral("Мессага:ping")) client.game.SendChat(QStringLiteral("chat"));

@@ -22,10 +22,7 @@ const char* const HandSetNames[HandSetCount] = {"all 54-card hands, in order", "
                                                 "joker-free hands, in order", "joker-free hands, shuffled"};
 
 Hand SlotsOf(const std::array<CardCode, 5>& codes) {
-    Hand hand{};
-    for (int i = 0; i < 5; ++i)
-        hand[i] = CardSlot{codes[i], SuitOf(codes[i]), RankOf(codes[i]), 0};
-    return hand;
+    return HandOf(codes);
 }
 
 // In order: codes ascending, hands in lexicographic order. Shuffled: the hands in random order and

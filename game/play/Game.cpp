@@ -7,7 +7,8 @@
 #include <QTime>
 #include <random>
 
-Game::Game(Table& view, QObject* parent) : QObject(parent), table(view) {
+Game::Game(Table& view, MatchSetup& matchSetup, QObject* parent)
+    : QObject(parent), table(view), setup(matchSetup) {
     shuffle_ = [](std::uint8_t* deck) { CardSort(deck, 53); };
     remarkNumber_ = [] {
         // Seeded afresh from the time of day at every remark.
@@ -19,12 +20,12 @@ Game::Game(Table& view, QObject* parent) : QObject(parent), table(view) {
     connect(&net, &Link::failed, this, &Game::onSocketError);
     connect(&net, &Link::partnerClosed, this, &Game::onPartnerClosed);
     connect(&net, &Link::connected, this, [this] {
-        if (!closing_) table.connectStatus(QStringLiteral("Соединились. Ждем инициализации..."));
+        if (!closing_) setup.connectStatus(QStringLiteral("Соединились. Ждем инициализации..."));
     });
     connect(&net, &Link::partnerAccepted, this, [this] {
         if (closing_) return;
-        table.connectStatus(QStringLiteral("Клиент зацепился. Дави OK."));
-        table.setConnectOkEnabled(true);
+        setup.connectStatus(QStringLiteral("Клиент зацепился. Дави OK."));
+        setup.setConnectOkEnabled(true);
     });
 }
 
@@ -99,6 +100,11 @@ void Game::ClientSocket1Read(const Packet& record) {
     default:
         break;
     }
+}
+
+void Game::showHand(Hand& hand, CardSide side, Row row) {
+    CompleteSlots(hand);
+    table.RowCard(hand, side, row);
 }
 
 void Game::showCombination(TableText where, HandValue value) {

@@ -1,5 +1,6 @@
 // One running copy of the game: its state, the wire buffer, the link to the partner and every game
-// routine. It talks to the window only through Table.
+// routine. It talks to its front end only through Table (what it shows) and MatchSetup (how a
+// match is set up).
 #pragma once
 
 #include "game/play/GameState.h"
@@ -14,7 +15,7 @@
 class Game : public QObject {
     Q_OBJECT
 public:
-    explicit Game(Table& view, QObject* parent = nullptr);
+    Game(Table& view, MatchSetup& setup, QObject* parent = nullptr);
     ~Game() override;
 
     GameState& state() { return gs; }
@@ -74,9 +75,13 @@ private:
     void onPartnerClosed();
     void showCombination(TableText where, HandValue value);
     void setMessage(const QString& text) { table.setText(TableText::Message, text); }
+    void showMoney() { table.ShowMoney(gs.Bank, gs.ownMoney(), gs.partnerMoney()); }
+    // Completes the hand from its codes and shows it on a row.
+    void showHand(Hand& hand, CardSide side, Row row);
     void setPacketText(const QString& text);
 
     Table& table;
+    MatchSetup& setup;
     GameState gs;
     Packet buffer;
     Link net;

@@ -26,8 +26,8 @@ void Game::Button5Click(int tag) {
 
 void Game::RadioGroup1Click(int index) {
     if (index < 0 || index > 4) return;
-    table.sleep(200);
-    table.processEvents(); // lets the chosen item paint
+    setup.sleep(200);
+    setup.processEvents(); // lets the chosen item paint
     if (closing_) return;
     table.showStakeGroup(false);
     DoAction(static_cast<std::uint8_t>(index + 1));
@@ -51,13 +51,13 @@ void Game::DoAction(std::uint8_t code) {
         gs.LastBet = raise;
         buffer.Value = gs.LastBet;
         setPacketText(QStringLiteral("Поднимаю на %1 баксов !").arg(raise));
-        table.ShowButtons(false, false, false, false, false);
+        table.ShowButtons(Buttons::None);
         break;
     }
     case acStand:
         if (roundTotal < 2) {
             setPacketText(QStringLiteral("Стою..."));
-            table.ShowButtons(false, false, false, false, false);
+            table.ShowButtons(Buttons::None);
         } else {
             // The second stand in a row closes the round.
             setPacketText(QStringLiteral("Оба стоим."));
@@ -83,7 +83,7 @@ void Game::DoAction(std::uint8_t code) {
         } else {
             setPacketText(QStringLiteral("Равняю, меняем картинки."));
             gs.ChangeMode = 1;
-            table.ShowButtons(false, true, false, false, false);
+            table.ShowButtons(Buttons::Change);
             buffer.Detail = acCallDraw;
         }
         break;
@@ -95,7 +95,7 @@ void Game::DoAction(std::uint8_t code) {
     if (sent == acCallShow || sent == acBothStandShow) Showdown();
     if (sent == acPass || sent == acBothStandEnd) EndOfDeal();
     if (closing_) return;
-    table.ShowMoney();
+    showMoney();
     switch (sent) {
     case 1:
     case 2:
@@ -104,22 +104,22 @@ void Game::DoAction(std::uint8_t code) {
     case 5:
     case acStand:
         SSpich(3);
-        table.ShowTurn(2);
+        table.ShowTurn(Turn::Partner);
         break;
     case acCallShow:
     case acBothStandShow:
-        table.ShowTurn(0);
+        table.ShowTurn(Turn::None);
         break;
     case acCallDraw:
-        table.ShowTurn(0);
+        table.ShowTurn(Turn::None);
         setMessage(QStringLiteral("Выкидываем лишние карточки."));
         break;
     case acBothStandEnd:
-        table.ShowTurn(0);
+        table.ShowTurn(Turn::None);
         setMessage(QStringLiteral("Встали..."));
         break;
     case acPass:
-        table.ShowTurn(0);
+        table.ShowTurn(Turn::None);
         setMessage(QStringLiteral("Пасую, пусть берет..."));
         break;
     default:
@@ -134,11 +134,11 @@ void Game::onPkAction() {
     gs.LastAction = code;
     gs.partnerActs() += 1;
     setMessage(PacketText(buffer));
-    table.ShowTurn(1);
+    table.ShowTurn(Turn::Own);
     // The table repaints before a showdown. Records that came in behind this one wait: applied
     // inside this pause they would move money before this action has, and the mirrors would part.
     net.setHeld(true);
-    table.processEvents();
+    setup.processEvents();
     net.setHeld(false);
     if (closing_) return;
     if (code == acCallShow || code == acCallDraw) {
@@ -153,7 +153,7 @@ void Game::onPkAction() {
     case 5: {
         table.setStandButton(QStringLiteral("Равняю"), acCall);
         const bool underLimit = gs.ServerActs < gs.RaiseLimit && gs.ClientActs < gs.RaiseLimit;
-        table.ShowButtons(false, false, underLimit, true, true);
+        table.ShowButtons(underLimit ? Buttons::Open : Buttons::CallOnly);
         const std::int64_t pending = static_cast<std::int64_t>(code) * 5 + gs.LastBet;
         SubtractMoney(gs.partnerMoney(), pending);
         AddMoney(gs.Bank, pending);
@@ -161,7 +161,7 @@ void Game::onPkAction() {
         break;
     }
     case acStand:
-        table.ShowButtons(false, false, true, true, true);
+        table.ShowButtons(Buttons::Open);
         break;
     case acPass:
         gs.LastBet = 0;
@@ -178,12 +178,12 @@ void Game::onPkAction() {
         break;
     case acCallDraw:
         gs.ChangeMode = 1;
-        table.ShowButtons(false, true, false, false, false);
-        table.ShowTurn(0);
+        table.ShowButtons(Buttons::Change);
+        table.ShowTurn(Turn::None);
         break;
     default:
         break;
     }
     if (closing_) return;
-    table.ShowMoney();
+    showMoney();
 }

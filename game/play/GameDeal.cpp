@@ -6,13 +6,14 @@
 #include "game/rules/HandEvaluation.h"
 
 void Game::InitStart() {
-    table.SetBgAll(gs.BackIndex);
+    table.showChosenBack();
     gs.ServerStarts = 0; // the first deal of every match is opened by the server
     gs.Bank = 0;
     gs.ClientMoney = gs.ServerMoney = gs.StartMoney;
-    table.ShowMoney();
-    for (int card = 1; card <= 10; ++card)
-        table.setCardSide(card, 0);
+    showMoney();
+    for (const Row row : {Row::Bottom, Row::Top})
+        for (int slot = 0; slot <= HandLast; ++slot)
+            table.setCardSide(row, slot, CardSide::Back);
     table.setText(TableText::OwnCombination, QString());
     table.setText(TableText::PartnerCombination, QString());
     setMessage(QString());
@@ -43,18 +44,18 @@ void Game::Button2Click() {
         ArSort(gs.ServerHand.data(), HandLast);
         ArSort(gs.ClientHand.data(), HandLast);
     }
-    table.RowCard(gs.ServerHand, 1, 1);
-    table.RowCard(gs.ClientHand, 0, 2);
+    showHand(gs.ServerHand, CardSide::Face, Row::Bottom);
+    showHand(gs.ClientHand, CardSide::Back, Row::Top);
     gs.LastAction = 0;
     gs.ServerValue = EvaluateHand(gs.ServerHand, HandLast);
     gs.ClientValue = EvaluateHand(gs.ClientHand, HandLast);
     gs.ServerStarts = gs.ServerStarts == 1 ? 0 : 1;
     if (gs.ServerStarts == 1) {
-        table.ShowTurn(1);
-        table.ShowButtons(false, false, true, true, true);
+        table.ShowTurn(Turn::Own);
+        table.ShowButtons(Buttons::Open);
     } else {
-        table.ShowButtons(false, false, false, false, false);
-        table.ShowTurn(2);
+        table.ShowButtons(Buttons::None);
+        table.ShowTurn(Turn::Partner);
     }
 
     buffer.Kind = pkServerHand;
@@ -78,7 +79,7 @@ void Game::Button2Click() {
     AddMoney(gs.Bank, 10);
     gs.LastBet = 0;
     setMessage(QString());
-    table.ShowMoney();
+    showMoney();
     gs.ChangeMode = 0;
     gs.MyDraws = 0;
     gs.DrawsDone = 0;
@@ -88,7 +89,7 @@ void Game::Button2Click() {
 void Game::onPkServerHand() {
     for (std::size_t i = 0; i < gs.ServerHand.size(); ++i)
         gs.ServerHand[i].Code = buffer.Cards[i];
-    table.RowCard(gs.ServerHand, 0, 2);
+    showHand(gs.ServerHand, CardSide::Back, Row::Top);
 }
 
 void Game::onPkClientReserve() {
@@ -98,7 +99,7 @@ void Game::onPkClientReserve() {
 void Game::onPkClientHand() {
     for (std::size_t i = 0; i < gs.ClientHand.size(); ++i)
         gs.ClientHand[i].Code = buffer.Cards[i];
-    table.RowCard(gs.ClientHand, 1, 1);
+    showHand(gs.ClientHand, CardSide::Face, Row::Bottom);
     table.setStandButton(QStringLiteral("Стою"), 2);
     SubtractMoney(gs.ClientMoney, 5);
     SubtractMoney(gs.ServerMoney, 5);
@@ -107,7 +108,7 @@ void Game::onPkClientHand() {
     table.setText(TableText::PartnerCombination, QString());
     showCombination(TableText::OwnCombination, gs.ClientValue);
     setMessage(QString());
-    table.ShowMoney();
+    showMoney();
     gs.LastAction = 0;
     gs.LastBet = 0;
     gs.MyDraws = 0;
@@ -116,11 +117,11 @@ void Game::onPkClientHand() {
     gs.ClientActs = 0;
     gs.ServerStarts = buffer.Detail;
     if (gs.ServerStarts == 0) {
-        table.ShowTurn(1);
-        table.ShowButtons(false, false, true, true, true);
+        table.ShowTurn(Turn::Own);
+        table.ShowButtons(Buttons::Open);
     } else {
-        table.ShowButtons(false, false, false, false, false);
-        table.ShowTurn(2);
+        table.ShowButtons(Buttons::None);
+        table.ShowTurn(Turn::Partner);
     }
     table.setStatus(QString());
 }

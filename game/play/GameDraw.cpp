@@ -20,7 +20,7 @@ void Game::Button4Click() {
     for (int slot = 0; slot <= HandLast; ++slot) {
         replaced[slot] = table.cardSelected(slot);
         table.selectCard(slot, false);
-        table.setCardSide(slot + 1, 2);
+        table.setCardSide(Row::Bottom, slot, CardSide::Nothing);
     }
     int count = 0;
     for (int slot = 0; slot <= HandLast; ++slot) {
@@ -39,11 +39,11 @@ void Game::Button4Click() {
     buffer.setCards(hand);
     SendPacket();
 
-    table.RowCard(hand, 1, 1);
+    showHand(hand, CardSide::Face, Row::Bottom);
     gs.ownHand() = hand;
     gs.ownValue() = EvaluateHand(gs.ownHand(), HandLast);
     showCombination(TableText::OwnCombination, gs.ownValue());
-    table.ShowButtons(false, false, false, false, false);
+    table.ShowButtons(Buttons::None);
     table.setStandButton(QStringLiteral("Стою"), 2);
     gs.MyDraws += 1;
     gs.ChangeMode = 0;
@@ -52,7 +52,7 @@ void Game::Button4Click() {
     gs.LastBet = 0;
     gs.LastAction = 0;
     table.setStatus(QString());
-    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(false, false, true, true, true);
+    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(Buttons::Open);
 }
 
 void Game::onPkDraw() {
@@ -61,6 +61,6 @@ void Game::onPkDraw() {
     Hand& partner = gs.partnerHand();
     for (std::size_t i = 0; i < partner.size(); ++i)
         partner[i].Code = buffer.Cards[i];
-    table.RowCard(partner, 0, 2);
-    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(false, false, true, true, true);
+    showHand(partner, CardSide::Back, Row::Top);
+    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(Buttons::Open);
 }

@@ -3,12 +3,12 @@
 
 void Game::FormActivate() {
     gs.PartnerGone = 0;
-    if (!table.runConnectDialog()) {
+    if (!setup.runConnectDialog()) {
         if (!closing_) ConnectCancel();
         return;
     }
     if (closing_) return;
-    table.ReadSettings();
+    setup.ReadSettings();
     if (gs.IsServer) {
         gs.JokersOn = 1;
         gs.SortOn = 1;
@@ -25,7 +25,7 @@ void Game::FormActivate() {
         SendPacket();
     } else {
         table.setTitle(QStringLiteral("Зельмор (Режим клиента)"));
-        table.ShowButtons(false, false, false, false, false); // the client never deals
+        table.ShowButtons(Buttons::None); // the client never deals
     }
     // No event may come in between: a pkReady is handled only after the deal button is disabled.
     InitStart();
@@ -33,14 +33,14 @@ void Game::FormActivate() {
 }
 
 void Game::ConnectServerClick() {
-    table.setModeButtonsEnabled(false, false);
+    setup.setModeButtonsEnabled(false, false);
     QString error;
     if (!net.listen(port_, &error)) {
         table.socketError(QString(), error);
         return;
     }
-    table.hideServerAddress();
-    table.connectStatus(QStringLiteral("Ждем клиента..."));
+    setup.hideServerAddress();
+    setup.connectStatus(QStringLiteral("Ждем клиента..."));
     gs.IsServer = 1;
 }
 
@@ -50,9 +50,9 @@ void Game::ConnectClientClick(const QString& address) {
         table.information(QStringLiteral("Введите адрес сервера или имя хоста."));
         return;
     }
-    table.setModeButtonsEnabled(false, false);
+    setup.setModeButtonsEnabled(false, false);
     net.connectTo(host, port_);
-    table.connectStatus(QStringLiteral("Пытаемся соединиться..."));
+    setup.connectStatus(QStringLiteral("Пытаемся соединиться..."));
     gs.IsServer = 0;
 }
 
@@ -61,14 +61,14 @@ void Game::ConnectOkClick() {
         buffer.Kind = pkReady; // the rest of the buffer goes out as it is
         SendPacket();
     }
-    table.acceptConnectDialog();
+    setup.acceptConnectDialog();
 }
 
 void Game::ConnectCancel() {
     closing_ = true;
     net.close();
-    table.processEvents();
-    table.endProgram();
+    setup.processEvents();
+    setup.endProgram();
 }
 
 void Game::InitNetGame() {
@@ -80,7 +80,7 @@ void Game::InitNetGame() {
         }
         return -2; // leaves the group as it is
     };
-    std::array<int, 4> selection{-1, -1, -1, -1};
+    SettingsSelection selection{-1, -1, -1, -1};
     const int limit = indexOf(gs.RaiseLimit, {2, 4, 99});
     const int money = indexOf(gs.StartMoney, {100, 200, 500, 1000});
     const int jokers = indexOf(gs.JokersOn, {1, 0});
@@ -89,7 +89,7 @@ void Game::InitNetGame() {
     if (money >= 0) selection[1] = money;
     if (jokers >= 0) selection[2] = jokers;
     if (sort >= 0) selection[3] = sort;
-    if (!table.runSettingsDialog(selection) || closing_) return;
+    if (!setup.runSettingsDialog(selection) || closing_) return;
     gs.SortOn = selection[3] == 0 ? 1 : 0;
     gs.JokersOn = selection[2] == 0 ? 1 : 0;
     static constexpr std::uint8_t Limits[] = {2, 4, 99};
@@ -107,8 +107,8 @@ void Game::onPkSettings() {
     gs.RaiseLimit = buffer.Rounds;
     gs.StartMoney = buffer.Value;
     gs.SortOn = buffer.SortCards;
-    table.setConnectOkEnabled(true);
-    table.connectStatus(QStringLiteral("Сервер готов. Дави OK."));
+    setup.setConnectOkEnabled(true);
+    setup.connectStatus(QStringLiteral("Сервер готов. Дави OK."));
 }
 
 void Game::onPkLeave() {
@@ -137,7 +137,7 @@ void Game::FormCloseQuery() {
     buffer.Detail = gs.MatchOver;
     if (!gs.PartnerGone) SendPacket();
     net.close();
-    table.processEvents();
+    setup.processEvents();
 }
 
 void Game::onSocketError(Link::Operation operation, const QString& report) {
@@ -163,7 +163,7 @@ void Game::onSocketError(Link::Operation operation, const QString& report) {
         break;
     }
     table.socketError(message, report);
-    if (!closing_) table.setModeButtonsEnabled(false, true);
+    if (!closing_) setup.setModeButtonsEnabled(false, true);
 }
 
 void Game::onPartnerClosed() {

@@ -14,9 +14,9 @@ void Game::Showdown() {
         slot.Mark = 0;
     gs.partnerValue() = EvaluateHand(partner, HandLast);
     showCombination(TableText::PartnerCombination, gs.partnerValue());
-    for (int card = 6; card <= 10; ++card) {
-        table.sleep(200); // no event is handled until all five are up
-        table.setCardSide(card, 1);
+    for (int slot = 0; slot <= HandLast; ++slot) {
+        setup.sleep(200); // no event is handled until all five are up
+        table.setCardSide(Row::Top, slot, CardSide::Face);
     }
     const int result =
         CompareHands(gs.ServerHand, HandLast, gs.ClientHand, HandLast, gs.ServerValue, gs.ClientValue);
@@ -80,14 +80,14 @@ void Game::SSpich(std::uint8_t type) {
 }
 
 void Game::EndOfDeal() {
-    table.ShowTurn(0);
-    table.ShowMoney();
+    table.ShowTurn(Turn::None);
+    showMoney();
     if (gs.IsServer) {
-        table.ShowButtons(true, false, false, false, false);
+        table.ShowButtons(Buttons::DealOnly);
         table.setStatus(QStringLiteral("\"Замесить\" - следующая сдача."));
     } else {
         table.setStatus(QStringLiteral("Ждем пока сервак замесит."));
-        table.ShowButtons(false, false, false, false, false);
+        table.ShowButtons(Buttons::None);
     }
     if (gs.ownMoney() <= 0) gs.MatchOver = 1;
     if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) table.setDealEnabled(false);

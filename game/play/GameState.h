@@ -1,5 +1,6 @@
 // Every variable of one running copy's game. Both copies keep mirrored values: each applies its
-// own actions directly and the partner's from the records it receives.
+// own actions directly and the partner's from the records it receives. Appearance and layout
+// belong to the front end and are not kept here.
 #pragma once
 
 #include "game/rules/CardSlot.h"
@@ -39,14 +40,6 @@ struct GameState {
     std::uint8_t LastAction = 0;
     std::uint8_t ChangeMode = 0; // own cards may be selected for exchange
     std::uint8_t MatchOver = 0;  // 0 playing, 1 this side is ruined, 2 declined a restart
-
-    // Appearance.
-    std::uint8_t BackIndex = 0;   // card back 0..3 ("BK1".."BK4")
-    std::uint8_t DeskPicture = 0; // table picture 0 none, 1..7 ("DT1".."DT7")
-
-    // Layout of the bottom row, set by the window's layout pass.
-    std::int32_t CardTopNormal = 0;
-    std::int32_t CardTopRaised = 0;
 
     std::int32_t& ownMoney() { return IsServer ? ServerMoney : ClientMoney; }
     std::int32_t& partnerMoney() { return IsServer ? ClientMoney : ServerMoney; }

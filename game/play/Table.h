@@ -1,13 +1,54 @@
-// What the game asks of the window: a few display verbs, the questions and boxes, the two set-up
-// dialogs and the event loop. The window implements it; tests implement it with a script.
+// What the game asks of a front end, in two small interfaces:
+//  - Table: what the game shows (display verbs, boxes and questions) and the closing of the table;
+//  - MatchSetup: how a match is set up (the connect and settings dialogs, the settings file) and
+//    the timing of one thread (letting pending events run, pausing), and ending the program.
+// The window implements both; a test table, the computer partner or any headless front end
+// implements what it uses: every verb that only shows something does nothing unless overridden.
+//
+// A front end only shows. The game completes and scores its own hands and keeps its own money; the
+// values handed in here are the game's, and nothing a front end does with them reaches the game.
+// Cards are numbered by row and slot everywhere: slot 0..4 left to right within a row.
 #pragma once
 
-#include "game/play/GameState.h"
+#include "game/rules/CardSlot.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+// The five buttons of the bar that ShowButtons shows or hides. Every deal passes through the five
+// shapes named below.
+struct Buttons {
+    bool deal = false;
+    bool change = false; // the draw
+    bool raise = false;
+    bool stand = false; // stand or call, by its caption
+    bool pass = false;
+    bool operator==(const Buttons&) const = default;
+
+    static const Buttons None;     // the partner acts, or the draw of the other side
+    static const Buttons Open;     // own turn: raise, stand or call, pass
+    static const Buttons CallOnly; // own turn with the raise limit reached
+    static const Buttons Change;   // the draw
+    static const Buttons DealOnly; // the server between deals
+};
+inline constexpr Buttons Buttons::None{};
+inline constexpr Buttons Buttons::Open{false, false, true, true, true};
+inline constexpr Buttons Buttons::CallOnly{false, false, false, true, true};
+inline constexpr Buttons Buttons::Change{false, true, false, false, false};
+inline constexpr Buttons Buttons::DealOnly{true, false, false, false, false};
+
+// The mark beside the row of the player who is to act.
+enum class Turn : std::uint8_t { None = 0, Own = 1, Partner = 2, Both = 3 };
+
+// What a card shows.
+enum class CardSide : std::uint8_t { Back = 0, Face = 1, Nothing = 2 };
+
+// The own hand lies on the bottom row, the partner's on the top row.
+enum class Row : std::uint8_t { Bottom = 1, Top = 2 };
+
+// The lines of text on the table.
 enum class TableText {
     PartnerCombination, // Label1, above the partner's row
     OwnCombination,     // Label2
@@ -18,49 +59,73 @@ class Table {
 public:
     virtual ~Table() = default;
 
-    // The table.
-    virtual void ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) = 0;
-    virtual void ShowTurn(std::uint8_t code) = 0; // 0 none, 1 own, 2 partner, 3 both
-    virtual void ShowMoney() = 0;                 // bank and both moneys from the GameState
-    // Shows the hand on a row (1 bottom, else top) and completes Suit, Rank and Mark of its slots.
-    virtual void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) = 0;
-    virtual void setCardSide(int card, std::uint8_t side) = 0; // card 1..10; repaints at once
-    virtual void SetBgAll(std::uint8_t backIndex) = 0;
-    virtual bool cardSelected(int slot) const = 0;        // the Tag of Card1..Card5
-    virtual void selectCard(int slot, bool selected) = 0; // Tag and raised or normal top
-    virtual void repaintTable() = 0;
-    virtual void setText(TableText which, const QString& text) = 0; // always plain text
-    virtual void setStatus(const QString& text) = 0;
-    virtual void setTitle(const QString& text) = 0;
-    virtual void setDealEnabled(bool enabled) = 0;
-    virtual void setStandButton(const QString& caption, int tag) = 0; // the two faces of Button6
+    virtual void ShowButtons(const Buttons& shown) { (void)shown; }
+    virtual void ShowTurn(Turn turn) { (void)turn; }
+    // The bank and both players' money as the game holds them; own money is shown at the bottom.
+    virtual void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) {
+        (void)bank, (void)own, (void)partner;
+    }
+    // Shows a complete hand on a row, each card with the given side; on the bottom row every card
+    // chosen for exchange is put back (not chosen, not raised).
+    virtual void RowCard(const Hand& hand, CardSide side, Row row) { (void)hand, (void)side, (void)row; }
+    virtual void setCardSide(Row row, int slot, CardSide side) { (void)row, (void)slot, (void)side; }
+    // Puts the card back the player chose on all ten cards (cards showing a face stay as they are).
+    virtual void showChosenBack() {}
+    // The bottom row's cards chosen for exchange, slot 0..4: the front end holds the choice.
+    virtual bool cardSelected(int slot) const = 0;
+    virtual void selectCard(int slot, bool selected) = 0;
+    virtual void repaintTable() {} // at once: the row shows empty for a moment during a draw
+    virtual void setText(TableText which, const QString& text) { (void)which, (void)text; } // plain text
+    virtual void setStatus(const QString& text) { (void)text; }
+    virtual void setTitle(const QString& text) { (void)text; }
+    virtual void setDealEnabled(bool enabled) { (void)enabled; }
+    // The two faces of the stand button: caption and the tag its click hands to Button5Click.
+    virtual void setStandButton(const QString& caption, int tag) { (void)caption, (void)tag; }
     // true: show the stake group and disable the raise button; false: hide it, clear its
     // selection without running its handler, enable the raise button.
-    virtual void showStakeGroup(bool shown) = 0;
+    virtual void showStakeGroup(bool shown) { (void)shown; }
 
-    // Boxes and questions; modal in the window, so pending events run while they are open.
-    virtual void information(const QString& text) = 0;
+    // Boxes and questions; modal in the window, so pending events run while they are open (a front
+    // end without boxes may let them run with MatchSetup::processEvents to behave the same).
+    virtual void information(const QString& text) { (void)text; }
     virtual bool question(const QString& text) = 0; // true for Yes
-    virtual void socketError(const QString& message, const QString& report) = 0;
+    virtual void socketError(const QString& message, const QString& report) { (void)message, (void)report; }
 
-    // The connect dialog: runs modally until OK (true) or any other close (false).
+    // Closes the table. Every close must pass through Game::FormCloseQuery, once.
+    virtual void closeWindow() = 0;
+};
+
+// The match settings as the settings dialog shows them. selection holds the chosen item of each
+// group, -1 for none: [0] "Кол-во ставок", [1] "Выдавать по", [2] "Игра", [3] "Сортировка".
+using SettingsSelection = std::array<int, 4>;
+
+class MatchSetup {
+public:
+    virtual ~MatchSetup() = default;
+
+    // The connect dialog: runs modally until OK (true) or any other close (false). While it runs,
+    // the front end calls Game's Connect...Click handlers.
     virtual bool runConnectDialog() = 0;
-    virtual void connectStatus(const QString& text) = 0;
-    virtual void setConnectOkEnabled(bool enabled) = 0;
-    virtual void setModeButtonsEnabled(bool server, bool client) = 0;
-    virtual void hideServerAddress() = 0;
-    virtual void acceptConnectDialog() = 0; // closes it with OK
+    virtual void connectStatus(const QString& text) { (void)text; }
+    virtual void setConnectOkEnabled(bool enabled) { (void)enabled; }
+    virtual void setModeButtonsEnabled(bool server, bool client) { (void)server, (void)client; }
+    virtual void hideServerAddress() {}
+    virtual void acceptConnectDialog() {} // closes it with OK
 
-    // The match settings dialog. selection holds the chosen item of each group, -1 for none:
-    // [0] "Кол-во ставок", [1] "Выдавать по", [2] "Игра", [3] "Сортировка". It comes in
-    // preselected and goes back as the player left it; false when closed without OK.
-    virtual bool runSettingsDialog(std::array<int, 4>& selection) = 0;
+    // The server's match settings dialog. The selection comes in preselected and goes back as the
+    // player left it; false when closed without OK, and the match keeps the preselected settings.
+    virtual bool runSettingsDialog(SettingsSelection& selection) {
+        (void)selection;
+        return false;
+    }
 
-    // Reads table colour, card back and table picture from the settings file into the state.
-    virtual void ReadSettings() = 0;
+    // Reads the front end's own appearance from the settings file (nothing of it reaches the game).
+    virtual void ReadSettings() {}
 
-    virtual void closeWindow() = 0; // every close passes through Game::FormCloseQuery
-    virtual void endProgram() = 0;  // leave without the main window's close path
-    virtual void processEvents() = 0;
-    virtual void sleep(int milliseconds) = 0;
+    // Leaves without the table's close path (the connect dialog was cancelled).
+    virtual void endProgram() = 0;
+    // Lets pending events run, received records among them.
+    virtual void processEvents() { QCoreApplication::processEvents(); }
+    // Pauses this thread; nothing is handled meanwhile. A headless front end may skip it.
+    virtual void sleep(int milliseconds) { (void)milliseconds; }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 using CardCode = std::uint8_t;
@@ -32,4 +33,24 @@ constexpr std::uint8_t RankOf(CardCode code) {
     if (code == 0) return 0;
     if (code > 52) return 15;
     return static_cast<std::uint8_t>((code - 1) / 4 + 2);
+}
+
+// A card as it enters a hand: suit and rank from its code, not marked.
+constexpr CardSlot SlotOf(CardCode code) {
+    return CardSlot{code, SuitOf(code), RankOf(code), 0};
+}
+
+// Completes every slot of a hand from its code: suit, rank, and no mark. Whoever puts codes into a
+// hand calls this before the hand is shown or scored; evaluation relies on it.
+constexpr void CompleteSlots(Hand& hand) {
+    for (CardSlot& slot : hand)
+        slot = SlotOf(slot.Code);
+}
+
+// A complete hand of five codes in slot order.
+constexpr Hand HandOf(const std::array<CardCode, 5>& codes) {
+    Hand hand{};
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        hand[i] = SlotOf(codes[i]);
+    return hand;
 }

@@ -1,5 +1,7 @@
 // The deal: fixed decks, the three records, the ante and the first mover.
-#include "TwoCopies.h"
+#include "Play.h"
+
+#include "game/rules/HandEvaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,46 @@ const std::vector<std::uint8_t> Dealt = {
     Card("JS"), Card("JC"), Card("JD"), Card("JH"), Card("10S"),
 };
 
+// Suit and rank of every slot follow its code, and the value is what the codes alone score.
+void ExpectComplete(const Hand& hand, HandValue value, const char* where) {
+    for (const CardSlot& slot : hand) {
+        EXPECT_EQ(slot.Suit, SlotOf(slot.Code).Suit) << where;
+        EXPECT_EQ(slot.Rank, SlotOf(slot.Code).Rank) << where;
+    }
+    Hand fresh = HandOf(Codes(hand));
+    EXPECT_EQ(value, EvaluateHand(fresh, HandLast)) << where;
+}
+
 } // namespace
+
+// The tables of these tests keep the codes they are shown and nothing else: the game completes and
+// scores its hands itself, at the deal, on receipt and after each draw.
+TEST(Deal, TheGameCompletesItsOwnHands) {
+    TwoCopies copies;
+    ASSERT_TRUE(copies.setUp());
+    ASSERT_TRUE(copies.deal(DeckStartingWith(Dealt)));
+    auto& s = copies.server.gs();
+    auto& c = copies.client.gs();
+    ExpectComplete(s.ServerHand, s.ServerValue, "server's own hand at the deal");
+    ExpectComplete(s.ClientHand, s.ClientValue, "server's copy of the client's hand");
+    ExpectComplete(c.ClientHand, c.ClientValue, "client's own hand, scored by the server");
+    EXPECT_EQ(s.ServerValue, 213) << "a pair of kings and a joker: three kings";
+    StandOrCall(copies.server, copies.client);
+    Raise(copies.client, copies.server, 0);
+    StandOrCall(copies.server, copies.client);
+    Exchange(copies.server, copies.client, {0, 1});
+    Exchange(copies.client, copies.server, {0, 4});
+    ExpectComplete(s.ServerHand, s.ServerValue, "server's hand after its draw");
+    ExpectComplete(c.ClientHand, c.ClientValue, "client's hand after its draw");
+    for (const Hand* hand : {&s.ClientHand, &c.ServerHand})
+        for (const CardSlot& slot : *hand)
+            EXPECT_EQ(slot.Rank, SlotOf(slot.Code).Rank) << "the partner's drawn hand as received";
+    StandOrCall(copies.server, copies.client);
+    StandOrCall(copies.client, copies.server);
+    for (Copy* copy : {&copies.server, &copies.client})
+        ExpectComplete(copy->gs().partnerHand(), copy->gs().partnerValue(),
+                       "the partner's hand at the showdown");
+}
 
 TEST(Deal, BothCopiesHoldTheDealtCards) {
     TwoCopies copies;

@@ -2,24 +2,18 @@
 
 #include <QCoreApplication>
 
-void FakeTable::ShowMoney() {
-    bankText = QString::number(state->Bank) + "$";
-    const std::int32_t partner = state->IsServer ? state->ClientMoney : state->ServerMoney;
-    const std::int32_t own = state->IsServer ? state->ServerMoney : state->ClientMoney;
+void FakeTable::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) {
+    bankText = QString::number(bank) + "$";
     moneyTop = QString::number(partner) + "$";
     moneyBottom = QString::number(own) + "$";
 }
 
-void FakeTable::RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) {
-    const int first = row == 1 ? 0 : 5;
-    for (int i = 0; i < 5; ++i) {
-        CardSlot& slot = hand[static_cast<std::size_t>(i)];
-        codes[static_cast<std::size_t>(first + i)] = slot.Code;
-        sides[static_cast<std::size_t>(first + i)] = side;
-        if (row == 1) selected[static_cast<std::size_t>(i)] = false;
-        slot.Suit = SuitOf(slot.Code);
-        slot.Rank = RankOf(slot.Code);
-        slot.Mark = 0;
+void FakeTable::RowCard(const Hand& hand, CardSide side, Row row) {
+    const std::size_t first = row == Row::Bottom ? 0 : 5;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        codes[first + i] = hand[i].Code;
+        sides[first + i] = static_cast<std::uint8_t>(side);
+        if (row == Row::Bottom) selected[i] = false;
     }
 }
 
@@ -52,7 +46,7 @@ bool FakeTable::question(const QString& text) {
     return answer;
 }
 
-bool FakeTable::runSettingsDialog(std::array<int, 4>& selection) {
+bool FakeTable::runSettingsDialog(SettingsSelection& selection) {
     settingsShown = selection;
     if (settingsOk) selection = settingsAnswer;
     return settingsOk;

@@ -1,4 +1,5 @@
-// A table that records what the game shows and answers its questions by script.
+// A table that records what the game shows (the codes of the cards, not their slots) and answers its
+// questions by script.
 #pragma once
 
 #include "game/play/Game.h"
@@ -9,15 +10,9 @@
 #include <deque>
 #include <functional>
 
-struct Buttons {
-    bool deal = false, change = false, raise = false, stand = false, pass = false;
-    bool operator==(const Buttons&) const = default;
-};
-
-class FakeTable : public Table {
+class FakeTable : public Table, public MatchSetup {
 public:
     Game* game = nullptr;
-    GameState* state = nullptr;
 
     Buttons buttons{true, false, false, false, false};
     std::uint8_t turn = 0;
@@ -30,7 +25,7 @@ public:
     std::array<std::uint8_t, 10> sides{};
     std::array<CardCode, 10> codes{};
     std::array<bool, 5> selected{};
-    std::uint8_t backIndex = 0xFF;
+    int backsShown = 0; // times the chosen back was put on the cards
     QString bankText = QStringLiteral("0000"), moneyTop, moneyBottom;
 
     QStringList informations, questions, errors;
@@ -49,16 +44,15 @@ public:
     bool closed = false, ended = false;
     int sleptMs = 0, tableRepaints = 0;
 
-    void ShowButtons(bool deal, bool change, bool raise, bool stand, bool pass) override {
-        buttons = {deal, change, raise, stand, pass};
+    void ShowButtons(const Buttons& shown) override { buttons = shown; }
+    void ShowTurn(Turn shown) override { turn = static_cast<std::uint8_t>(shown); }
+    void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) override;
+    void RowCard(const Hand& hand, CardSide side, Row row) override;
+    void setCardSide(Row row, int slot, CardSide side) override {
+        sides.at(static_cast<std::size_t>((row == Row::Bottom ? 0 : 5) + slot)) =
+            static_cast<std::uint8_t>(side);
     }
-    void ShowTurn(std::uint8_t code) override {
-        if (code <= 3) turn = code;
-    }
-    void ShowMoney() override;
-    void RowCard(Hand& hand, std::uint8_t side, std::uint8_t row) override;
-    void setCardSide(int card, std::uint8_t side) override { sides.at(card - 1) = side; }
-    void SetBgAll(std::uint8_t index) override { backIndex = index; }
+    void showChosenBack() override { ++backsShown; }
     bool cardSelected(int slot) const override { return selected.at(slot); }
     void selectCard(int slot, bool on) override { selected.at(slot) = on; }
     void repaintTable() override { ++tableRepaints; }
@@ -83,7 +77,7 @@ public:
     }
     void hideServerAddress() override { addressHidden = true; }
     void acceptConnectDialog() override { accepted = true; }
-    bool runSettingsDialog(std::array<int, 4>& selection) override;
+    bool runSettingsDialog(SettingsSelection& selection) override;
     void ReadSettings() override { settingsRead = true; }
     void closeWindow() override;
     void endProgram() override { ended = true; }

@@ -32,8 +32,8 @@ inline void Exchange(Copy& a, Copy& b, std::initializer_list<int> picked) {
     Act(a, b, [&] { a.game.Button4Click(); });
 }
 
-inline const Buttons None{};
-inline const Buttons Open{false, false, true, true, true};
-inline const Buttons CallOnly{false, false, false, true, true};
-inline const Buttons Change{false, true, false, false, false};
-inline const Buttons DealOnly{true, false, false, false, false};
+inline const Buttons None = Buttons::None;
+inline const Buttons Open = Buttons::Open;
+inline const Buttons CallOnly = Buttons::CallOnly;
+inline const Buttons Change = Buttons::Change;
+inline const Buttons DealOnly = Buttons::DealOnly;

@@ -32,7 +32,7 @@ TEST(Setup, BothSidesConnectAndAgreeOnTheSettings) {
     EXPECT_FALSE(copies.client.table.buttons.deal) << "the client never deals";
     EXPECT_EQ(copies.client.gs().ClientMoney, 1000);
     EXPECT_EQ(copies.client.table.bankText, QStringLiteral("0$"));
-    EXPECT_EQ(copies.client.table.backIndex, copies.client.gs().BackIndex) << "InitStart puts the backs on";
+    EXPECT_EQ(copies.client.table.backsShown, 1) << "InitStart puts the chosen back on";
     EXPECT_TRUE(copies.server.table.settingsRead);
     EXPECT_TRUE(copies.client.table.settingsRead);
     // The client's pkReady was composed right after pkSettings arrived and carries its bytes along.

@@ -17,11 +17,8 @@ void SpinFor(int milliseconds);
 
 struct Copy {
     FakeTable table;
-    Game game{table};
-    Copy() {
-        table.game = &game;
-        table.state = &game.state();
-    }
+    Game game{table, table};
+    Copy() { table.game = &game; }
     GameState& gs() { return game.state(); }
 };
 

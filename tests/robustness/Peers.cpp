@@ -101,11 +101,10 @@ Packet Chat(const QString& text) {
 Snapshot Snapshot::of(Copy& copy) {
     const GameState& gs = copy.gs();
     Snapshot shot;
-    shot.state = {gs.IsServer,   gs.PartnerGone, gs.StartMoney,  gs.RaiseLimit,    gs.JokersOn,
-                  gs.SortOn,     gs.ServerMoney, gs.ClientMoney, gs.Bank,          gs.LastBet,
-                  gs.DeckPos,    gs.ServerValue, gs.ClientValue, gs.ServerStarts,  gs.ServerActs,
-                  gs.ClientActs, gs.DrawsDone,   gs.MyDraws,     gs.LastAction,    gs.ChangeMode,
-                  gs.MatchOver,  gs.BackIndex,   gs.DeskPicture, gs.CardTopNormal, gs.CardTopRaised};
+    shot.state = {gs.IsServer,    gs.PartnerGone,  gs.StartMoney, gs.RaiseLimit, gs.JokersOn,  gs.SortOn,
+                  gs.ServerMoney, gs.ClientMoney,  gs.Bank,       gs.LastBet,    gs.DeckPos,   gs.ServerValue,
+                  gs.ClientValue, gs.ServerStarts, gs.ServerActs, gs.ClientActs, gs.DrawsDone, gs.MyDraws,
+                  gs.LastAction,  gs.ChangeMode,   gs.MatchOver};
     for (const auto& codes : {gs.Deck})
         for (const CardCode code : codes)
             shot.state.push_back(code);

@@ -103,7 +103,7 @@ TEST(EvaluationOfOddCodes, ArbitrarySlotBytesAndLastAreHandledAlike) {
             // Mostly well-formed cards, so that shapes near real hands occur as well.
             const CardCode code =
                 static_cast<CardCode>(anyByte(random) % 2 ? anyByte(random) % 56 : anyByte(random));
-            slot = CardSlot{code, SuitOf(code), RankOf(code), 0};
+            slot = SlotOf(code);
             if (anyByte(random) < 64) slot.Suit = static_cast<std::uint8_t>(anyByte(random));
             if (anyByte(random) < 64) slot.Rank = static_cast<std::uint8_t>(anyByte(random));
             if (anyByte(random) < 32) slot.Mark = static_cast<std::uint8_t>(anyByte(random));

@@ -48,17 +48,14 @@ inline Hand MakeHand(const std::string& text) {
                 throw std::invalid_argument("bad card " + word);
             code = static_cast<CardCode>((rank - 2) * 4 + static_cast<int>(suit) + 1);
         }
-        hand[slot++] = CardSlot{code, SuitOf(code), RankOf(code), 0};
+        hand[slot++] = SlotOf(code);
     }
     if (slot != 5) throw std::invalid_argument("not five cards: " + text);
     return hand;
 }
 
 inline Hand HandFromCodes(const std::array<CardCode, 5>& codes) {
-    Hand hand{};
-    for (int i = 0; i < 5; ++i)
-        hand[i] = CardSlot{codes[i], SuitOf(codes[i]), RankOf(codes[i]), 0};
-    return hand;
+    return HandOf(codes);
 }
 
 // The marks as five digits in slot order, e.g. "11100".

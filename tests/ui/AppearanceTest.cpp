@@ -60,7 +60,7 @@ protected:
 TEST_F(TableAppearance, TablePictureIsTiledFromTheTopLeft) {
     form->N4Click(1);
     EXPECT_TRUE(item(1)->isChecked());
-    EXPECT_EQ(state.DeskPicture, 1);
+    EXPECT_EQ(form->windowState().DeskPicture, 1);
     const QImage drawn = picture()->pixmap().toImage();
     ASSERT_EQ(drawn.size(), QSize(543, 323));
     const QImage tile = LoadPicture(QStringLiteral("DT1")).toImage();
@@ -74,7 +74,7 @@ TEST_F(TableAppearance, TablePictureIsTiledFromTheTopLeft) {
     form->N4Click(0);
     EXPECT_TRUE(item(0)->isChecked());
     EXPECT_FALSE(item(1)->isChecked());
-    EXPECT_EQ(state.DeskPicture, 0);
+    EXPECT_EQ(form->windowState().DeskPicture, 0);
     EXPECT_TRUE(picture()->pixmap().isNull());
     ResizeTable(*form, {600, 350});
     EXPECT_TRUE(picture()->pixmap().isNull());
@@ -92,8 +92,8 @@ TEST_F(TableAppearance, EveryTablePictureHasItsSize) {
 TEST_F(TableAppearance, MissingFileGivesTheDefaults) {
     form->ReadSettings();
     EXPECT_EQ(form->tableColor(), QColor(Qt::black));
-    EXPECT_EQ(state.BackIndex, 1);
-    EXPECT_EQ(state.DeskPicture, 0);
+    EXPECT_EQ(form->windowState().BackIndex, 1);
+    EXPECT_EQ(form->windowState().DeskPicture, 0);
     for (int tag = 0; tag <= 7; ++tag)
         EXPECT_FALSE(item(tag)->isChecked());
     EXPECT_TRUE(picture()->pixmap().isNull());
@@ -104,15 +104,16 @@ TEST_F(TableAppearance, SavedSettingsShowFromTheStart) {
     form->ReadSettings();
     EXPECT_EQ(form->tableColor(), QColor(255, 0, 0));
     EXPECT_EQ(TablePanel(*form)->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(state.BackIndex, 3);
-    EXPECT_EQ(state.DeskPicture, 2);
+    EXPECT_EQ(form->windowState().BackIndex, 3);
+    EXPECT_EQ(form->windowState().DeskPicture, 2);
     EXPECT_TRUE(item(2)->isChecked());
     EXPECT_EQ(picture()->pixmap().size(), QSize(543, 323));
 }
 
 TEST_F(TableAppearance, SaveWritesWhatTheTableShows) {
+    writeSettings("[Settings]\nBGround=2\n");
+    form->ReadSettings();
     form->setTableColor(QColor(0x12, 0x34, 0x56));
-    state.BackIndex = 2;
     form->N4Click(5);
     form->N7Click();
     const ::Appearance saved = ReadAppearance(directory.filePath(QStringLiteral("tesgal.ini")));
@@ -123,10 +124,7 @@ TEST_F(TableAppearance, SaveWritesWhatTheTableShows) {
 
 TEST_F(TableAppearance, SetBgAllChangesOnlyTheBacksShown) {
     form->SetBgAll(0);
-    Hand hand{};
-    for (int i = 0; i < 5; ++i)
-        hand[static_cast<std::size_t>(i)].Code = static_cast<CardCode>(i + 1);
-    form->RowCard(hand, 1, 1);
+    form->RowCard(HandOf({1, 2, 3, 4, 5}), CardSide::Face, Row::Bottom);
     const qint64 face = card(1)->picture().cacheKey();
 
     form->SetBgAll(3);

@@ -38,7 +38,7 @@ TEST_F(TableDisplay, ShowTurnMarksTheRows) {
     const Case cases[] = {{1, true, false}, {0, false, false}, {2, false, true},  {3, true, true},
                           {4, true, true},  {255, true, true}, {0, false, false}, {7, false, false}};
     for (const Case& c : cases) {
-        form->ShowTurn(static_cast<std::uint8_t>(c.code));
+        form->ShowTurn(static_cast<Turn>(c.code)); // beyond 3 changes nothing
         EXPECT_EQ(Shown(*form, "Image3"), c.own) << "code " << c.code;
         EXPECT_EQ(Shown(*form, "Image2"), c.partner) << "code " << c.code;
     }
@@ -46,19 +46,15 @@ TEST_F(TableDisplay, ShowTurnMarksTheRows) {
 
 TEST_F(TableDisplay, ShowMoneyPutsOwnMoneyAtTheBottom) {
     struct Case {
-        int isServer, server, client, bank;
+        int bank, own, partner;
         const char *top, *bottom, *bankText;
     };
-    const Case cases[] = {{1, 495, 480, 25, "480$", "495$", "25$"},
-                          {0, 495, 480, 25, "495$", "480$", "25$"},
-                          {1, -15, 1000, 0, "1000$", "-15$", "0$"},
-                          {0, -15, 1000, 0, "-15$", "1000$", "0$"}};
+    const Case cases[] = {{25, 495, 480, "480$", "495$", "25$"},
+                          {25, 480, 495, "495$", "480$", "25$"},
+                          {0, -15, 1000, "1000$", "-15$", "0$"},
+                          {-2147483647 - 1, 2147483647, 0, "0$", "2147483647$", "-2147483648$"}};
     for (const Case& c : cases) {
-        state.IsServer = static_cast<std::uint8_t>(c.isServer);
-        state.ServerMoney = c.server;
-        state.ClientMoney = c.client;
-        state.Bank = c.bank;
-        form->ShowMoney();
+        form->ShowMoney(c.bank, c.own, c.partner);
         EXPECT_EQ(Child<QLabel>(*form, "Label9")->text(), QString::fromLatin1(c.top));
         EXPECT_EQ(Child<QLabel>(*form, "Label12")->text(), QString::fromLatin1(c.bottom));
         EXPECT_EQ(Child<QLabel>(*form, "Label11")->text(), QString::fromLatin1(c.bankText));
@@ -73,7 +69,7 @@ TEST_F(TableDisplay, ShowButtonsLeavesMessageButtonAndStakesAlone) {
     const char* names[] = {"Button2", "Button4", "Button5", "Button6", "Button7"};
     form->showStakeGroup(true);
     for (const auto& flags : cases) {
-        form->ShowButtons(flags[0], flags[1], flags[2], flags[3], flags[4]);
+        form->ShowButtons(Buttons{flags[0], flags[1], flags[2], flags[3], flags[4]});
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(Shown(*form, names[i]), flags[i]) << names[i];
         EXPECT_TRUE(Shown(*form, "BitBtn1"));
@@ -106,8 +102,8 @@ TEST_F(TableDisplay, SetCardLoadsTheFaceEvenFaceDown) {
     TCard* target = card(7);
     target->Tag = 1;
     const QPoint place = target->pos();
-    CardSlot slot{41, 0, 0, 1};
-    form->SetCard(target, slot, 0);
+    const CardSlot slot{41, 0, 0, 1}; // shown from its code alone
+    form->SetCard(target, slot, CardSide::Back);
     EXPECT_EQ(target->Code(), 41);
     EXPECT_EQ(target->Side(), 0);
     EXPECT_FALSE(target->FaceBitmap().isNull());
@@ -115,39 +111,35 @@ TEST_F(TableDisplay, SetCardLoadsTheFaceEvenFaceDown) {
     EXPECT_EQ(target->picture().cacheKey(), target->BackBitmap().cacheKey());
     EXPECT_EQ(target->Tag, 0);
     EXPECT_EQ(target->pos(), place);
-    EXPECT_EQ(slot.Suit, 1);
-    EXPECT_EQ(slot.Rank, 12);
-    EXPECT_EQ(slot.Mark, 0);
+    EXPECT_EQ(target->Suit(), 1);
+    EXPECT_EQ(target->Rank(), 12);
 
-    form->setCardSide(7, 1); // turned up without loading anything
+    form->setCardSide(Row::Top, 1, CardSide::Face); // turned up without loading anything
     EXPECT_EQ(target->picture().cacheKey(), target->FaceBitmap().cacheKey());
 }
 
 TEST_F(TableDisplay, HiddenCardShowsTheTableBeneath) {
     form->SetBgAll(0);
-    form->setCardSide(6, 1);
-    form->setCardSide(6, 0);
+    form->setCardSide(Row::Top, 0, CardSide::Face);
+    form->setCardSide(Row::Top, 0, CardSide::Back);
     const QPoint centre = card(6)->geometry().center();
     EXPECT_NE(TablePanel(*form)->grab().toImage().pixelColor(centre), QColor(0, 128, 0));
-    form->setCardSide(6, 2);
+    form->setCardSide(Row::Top, 0, CardSide::Nothing);
     EXPECT_EQ(TablePanel(*form)->grab().toImage().pixelColor(centre), QColor(0, 128, 0));
 }
 
-TEST_F(TableDisplay, RowCardFillsBottomOnlyForRowOne) {
-    Hand hand{};
-    for (int i = 0; i < 5; ++i)
-        hand[static_cast<std::size_t>(i)].Code = static_cast<CardCode>(49 + i);
-    for (int row : {0, 2, 1}) {
-        hand[0].Code = static_cast<CardCode>(10 + row);
-        form->RowCard(hand, 1, static_cast<std::uint8_t>(row));
-        const int first = row == 1 ? 1 : 6;
-        EXPECT_EQ(card(first)->Code(), 10 + row);
-        EXPECT_EQ(card(first + 4)->Code(), 53);
+TEST_F(TableDisplay, RowCardFillsTheRowItIsGiven) {
+    for (const Row row : {Row::Top, Row::Bottom}) {
+        const CardCode first = row == Row::Bottom ? 11 : 10;
+        form->RowCard(HandOf({first, 50, 51, 52, 53}), CardSide::Face, row);
+        const int card1 = row == Row::Bottom ? 1 : 6;
+        EXPECT_EQ(card(card1)->Code(), first);
+        EXPECT_EQ(card(card1 + 4)->Code(), 53);
+        EXPECT_EQ(card(card1 + 4)->Suit(), 5);
+        EXPECT_EQ(card(card1 + 1)->Suit(), 2);
+        EXPECT_EQ(card(card1 + 1)->Rank(), 14);
     }
-    EXPECT_EQ(hand[4].Suit, 5);
-    EXPECT_EQ(hand[4].Rank, 15);
-    EXPECT_EQ(hand[1].Suit, 2);
-    EXPECT_EQ(hand[1].Rank, 14);
+    EXPECT_EQ(card(6)->Code(), 10) << "the bottom row leaves the top as it was";
     EXPECT_EQ(card(5)->accessibleName(), QStringLiteral("Джокер"));
 }
 

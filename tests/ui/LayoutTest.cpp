@@ -16,8 +16,8 @@ TEST_F(TableLayout, OpensWithTheTableAtItsDesignedSize) {
 }
 
 TEST_F(TableLayout, DesignedSizeFigures) {
-    EXPECT_EQ(state.CardTopNormal, 201);
-    EXPECT_EQ(state.CardTopRaised, 186);
+    EXPECT_EQ(form->windowState().CardTopNormal, 201);
+    EXPECT_EQ(form->windowState().CardTopRaised, 186);
     EXPECT_EQ(Child(*form, "Image4")->geometry(), QRect(1, 1, 543, 323));
     const int lefts[] = {41, 141, 241, 341, 441};
     for (int k = 1; k <= 5; ++k) {
@@ -53,7 +53,7 @@ TEST_F(TableLayout, EverySizeKeepsTheCardsApart) {
         ResizeTable(*form, c.table);
         ASSERT_EQ(TablePanel(*form)->size(), c.table);
         const int H = c.table.height() - 2;
-        EXPECT_EQ(state.CardTopNormal, H - 122) << c.table.width();
+        EXPECT_EQ(form->windowState().CardTopNormal, H - 122) << c.table.width();
         for (int k = 1; k <= 5; ++k) {
             EXPECT_EQ(card(k)->x(), k * c.gap + (k - 1) * 59) << c.table.width() << " Card" << k;
             EXPECT_EQ(card(k + 5)->x(), card(k)->x());
@@ -75,11 +75,11 @@ TEST_F(TableLayout, RaisedCardStaysRaisedAcrossAResize) {
     EXPECT_TRUE(form->cardSelected(2));
     EXPECT_EQ(card(3)->y(), 186);
     ResizeTable(*form, {800, 500});
-    EXPECT_EQ(state.CardTopRaised, 498 - 122 - 15);
-    EXPECT_EQ(card(3)->y(), state.CardTopRaised);
-    EXPECT_EQ(card(2)->y(), state.CardTopNormal);
+    EXPECT_EQ(form->windowState().CardTopRaised, 498 - 122 - 15);
+    EXPECT_EQ(card(3)->y(), form->windowState().CardTopRaised);
+    EXPECT_EQ(card(2)->y(), form->windowState().CardTopNormal);
     form->selectCard(2, false);
-    EXPECT_EQ(card(3)->y(), state.CardTopNormal);
+    EXPECT_EQ(card(3)->y(), form->windowState().CardTopNormal);
     EXPECT_FALSE(form->cardSelected(2));
 }
 

@@ -34,12 +34,10 @@ class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
-        form->setState(&state);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     TCard* card(int number) { return form->card(number); }
 
-    GameState state;
     std::unique_ptr<TForm1> form;
 };

@@ -10,21 +10,17 @@
 
 namespace {
 
-void Fill(TForm1& form, GameState& state, int first) {
-    Hand own{}, partner{};
+void Fill(TForm1& form, int first) {
+    std::array<CardCode, 5> own{}, partner{};
     for (int i = 0; i < 5; ++i) {
-        own[static_cast<std::size_t>(i)].Code = static_cast<CardCode>((first + i * 11) % 54 + 1);
-        partner[static_cast<std::size_t>(i)].Code = static_cast<CardCode>(i + 1);
+        own[static_cast<std::size_t>(i)] = static_cast<CardCode>((first + i * 11) % 54 + 1);
+        partner[static_cast<std::size_t>(i)] = static_cast<CardCode>(i + 1);
     }
-    form.RowCard(own, 1, 1);
-    form.RowCard(partner, 0, 0);
-    state.IsServer = 1;
-    state.ServerMoney = 480;
-    state.ClientMoney = 495;
-    state.Bank = 25;
-    form.ShowMoney();
-    form.ShowTurn(1);
-    form.ShowButtons(false, false, true, true, true);
+    form.RowCard(HandOf(own), CardSide::Face, Row::Bottom);
+    form.RowCard(HandOf(partner), CardSide::Back, Row::Top);
+    form.ShowMoney(25, 480, 495);
+    form.ShowTurn(Turn::Own);
+    form.ShowButtons(Buttons::Open);
     form.setText(TableText::OwnCombination, QStringLiteral("Две пары"));
     form.setText(TableText::Message, QStringLiteral("Партнер поднял на 10"));
     form.setStatus(QStringLiteral("Ваш ход"));
@@ -48,16 +44,14 @@ void ResizeTable(TForm1& form, QSize table) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QDir directory(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    GameState state;
     TForm1 form;
-    form.setState(&state);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     form.setTableColor(QColor(0, 100, 0));
 
     for (int back = 0; back < 4; ++back) {
         form.SetBgAll(static_cast<std::uint8_t>(back));
-        Fill(form, state, back * 13);
+        Fill(form, back * 13);
         Save(form, directory, QStringLiteral("back%1").arg(back + 1));
     }
     form.selectCard(1, true);
