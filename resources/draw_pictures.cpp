@@ -1,9 +1,12 @@
 // Renders every picture of the game into a folder, at single and double resolution, together with
-// the resource collection file that lists them under the prefix "/pictures".
+// the resource collection file that lists them under the prefix "/pictures". The program's icon goes
+// into the icon theme's folders below <output folder>/hicolor, at every theme size and as SVG; its
+// pixel sizes are listed under the prefix "/icon" as "zelmor-<size>.png".
 //
 //   draw_pictures <output folder> [--sheet <contact sheet file>]
 //
 // The sheet option also writes <file> with every picture at single size and <file>-2x at double.
+#include "resources/AppIcon.h"
 #include "resources/CardBacks.h"
 #include "resources/CardFaces.h"
 #include "resources/ContactSheet.h"
@@ -89,6 +92,20 @@ int main(int argc, char** argv) {
         }
     }
 
+    const auto iconFile = [](int size) { return QStringLiteral("hicolor/%1x%1/apps/zelmor.png").arg(size); };
+    for (const int size : pictures::AppIconSizes) {
+        const QString name = iconFile(size);
+        if (!folder.mkpath(QFileInfo(name).path()) ||
+            !save(pictures::drawAppIcon(size), folder.filePath(name)))
+            return 1;
+    }
+    if (!folder.mkpath("hicolor/scalable/apps")) return 1;
+    QSaveFile svg(folder.filePath("hicolor/scalable/apps/zelmor.svg"));
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(pictures::appIconSvg().toUtf8()) < 0 || !svg.commit()) {
+        std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(svg.fileName()));
+        return 1;
+    }
+
     // The collection file is written last and only when complete, so the build sees it change after
     // every picture is in place.
     QSaveFile collection(folder.filePath("pictures.qrc"));
@@ -100,6 +117,9 @@ int main(int argc, char** argv) {
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
     for (const QString& file : files)
         out << "  <file>" << file << "</file>\n";
+    out << "</qresource>\n<qresource prefix=\"/icon\">\n";
+    for (const int size : pictures::AppIconSizes)
+        out << "  <file alias=\"zelmor-" << size << ".png\">" << iconFile(size) << "</file>\n";
     out << "</qresource>\n</RCC>\n";
     out.flush();
     if (!collection.commit()) {

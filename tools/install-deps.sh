@@ -3,12 +3,17 @@
 # otherwise it prints the exact command to run and stops.
 #   tools/install-deps.sh            build, tests and the game
 #   tools/install-deps.sh --fuzz     also clang and its fuzzer runtime
+#   tools/install-deps.sh --package  also what builds the Debian package and checks the installed
+#                                    program (tools/install-check.sh)
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
           libsimpleini-dev fonts-dejavu-core fonts-liberation)
 if [[ "${1:-}" == "--fuzz" ]]; then
     packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [[ "${1:-}" == "--package" ]]; then
+    packages+=(dpkg-dev file desktop-file-utils appstream xvfb x11-utils)
 fi
 
 missing=()

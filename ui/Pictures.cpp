@@ -7,7 +7,11 @@
 // The resource lives in a static library; naming its initialiser here keeps it in the program.
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initPictureResources() {
-    Q_INIT_RESOURCE(pictures);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(pictures);
+        return true;
+    }();
+    (void)registered;
 }
 
 namespace {
@@ -59,4 +63,13 @@ QStringList PictureNames() {
     QStringList names = pictureTable().keys();
     names.sort();
     return names;
+}
+
+QIcon ProgramIcon() {
+    initPictureResources();
+    QIcon icon;
+    const QDir folder(":/icon");
+    for (const QString& file : folder.entryList(QDir::Files))
+        icon.addFile(folder.filePath(file));
+    return icon;
 }

@@ -1,6 +1,7 @@
 // Pictures of the game, compiled into the program as resources and found by name.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -12,3 +13,6 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio = 1.0);
 
 // Every name, upper case, without @2x.
 QStringList PictureNames();
+
+// The program's icon, drawn at every size of the desktop's icon theme.
+QIcon ProgramIcon();

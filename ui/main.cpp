@@ -1,5 +1,6 @@
 // zelmor: two-player five-card draw poker over TCP.
 #include "game/play/Game.h"
+#include "ui/Pictures.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
@@ -7,40 +8,94 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// Reads the command line of the running application; --help and --version print and exit here.
-// Returns false, after saying why, when the port given is not one.
-bool ReadCommandLine(const QCoreApplication& app, quint16* port) {
+enum class Start { Run, Done, BadOption };
+
+// Reads the command line. --help and --version print and finish here. A bad port, and in the strict
+// pass an unknown option, is reported in one line. The first pass runs before the display is opened,
+// while Qt's own options (-platform, -display ...) are still on the line, so it lets unknown options
+// by; the second pass sees the line without them.
+Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Two-player five-card draw poker over TCP."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption portOption(
         QStringLiteral("port"),
         QStringLiteral("TCP port the server listens on and the client connects to (default 998)."),
         QStringLiteral("N"), QStringLiteral("998"));
     parser.addOption(portOption);
-    parser.process(app);
+    // In the first pass only an unknown option is let by: a missing value is ours to report.
+    if (!parser.parse(arguments) && (strict || parser.unknownOptionNames().isEmpty())) {
+        QString error = parser.errorText();
+        if (error.endsWith('.')) error.chop(1);
+        std::fprintf(stderr, "zelmor: %s; see zelmor --help\n", qPrintable(error));
+        return Start::BadOption;
+    }
+    if (parser.isSet(QStringLiteral("help-all"))) parser.process(*QCoreApplication::instance()); // exits
+    if (parser.isSet(helpOption)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return Start::Done;
+    }
+    if (parser.isSet(versionOption)) {
+        std::printf("zelmor %s\n", qPrintable(QCoreApplication::applicationVersion()));
+        return Start::Done;
+    }
 
     bool valid = false;
     const QString text = parser.value(portOption);
     const uint value = text.toUInt(&valid);
     if (!valid || value < 1 || value > 65535) {
         std::fprintf(stderr, "zelmor: invalid port '%s': give a number from 1 to 65535\n", qPrintable(text));
-        return false;
+        return Start::BadOption;
     }
     *port = static_cast<quint16>(value);
-    return true;
+    return Start::Run;
 }
 
-bool AsksForInformation(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
-            if (std::strcmp(argv[i], option) == 0) return true;
-    return false;
+// The first pass, before any display: a core application whose own name is "zelmor", so that the
+// usage line of --help names the program rather than the path it was started by.
+Start ReadCommandLineEarly(int argc, char* argv[], quint16* port) {
+    char probeName[] = "zelmor";
+    std::vector<char*> probeArguments(argv, argv + argc + 1); // with the closing null pointer
+    probeArguments[0] = probeName;
+    int probeCount = argc;
+    const QCoreApplication probe(probeCount, probeArguments.data());
+    return ReadCommandLine(QCoreApplication::arguments(), false, port);
+}
+
+// Qt ends the process (abort) when it cannot open a display, after several lines that suggest
+// reinstalling. While the window system is being opened, its messages are held back; if opening it
+// fails, one line says what is missing and the program ends with status 1, and if it succeeds they
+// are passed on as they came.
+QtMessageHandler previousHandler = nullptr;
+QList<std::pair<QtMsgType, QString>> heldMessages;
+
+void NoDisplayHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, message});
+        return;
+    }
+    QString firstWarning;
+    for (const auto& [heldType, text] : heldMessages)
+        if (heldType != QtDebugMsg && firstWarning.isEmpty()) firstWarning = text;
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty() && wayland.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        std::fprintf(stderr, "zelmor: no display to show the table on (neither DISPLAY nor WAYLAND_DISPLAY "
+                             "is set); start it from a desktop session\n");
+    else
+        std::fprintf(stderr, "zelmor: cannot open the display%s%s: %s\n", display.isEmpty() ? "" : " ",
+                     display.constData(),
+                     qPrintable(firstWarning.isEmpty() ? message.section('\n', 0, 0) : firstWarning));
+    (void)context;
+    std::_Exit(1);
 }
 
 } // namespace
@@ -50,14 +105,26 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
     quint16 port = 998;
 
-    // Help and version need no display.
-    if (AsksForInformation(argc, argv)) {
-        QCoreApplication probe(argc, argv);
-        return ReadCommandLine(probe, &port) ? 0 : 2;
+    // Help, version and a bad port need no display.
+    switch (ReadCommandLineEarly(argc, argv, &port)) {
+    case Start::Done:
+        return 0;
+    case Start::BadOption:
+        return 2;
+    case Start::Run:
+        break;
     }
 
-    QApplication app(argc, argv); // takes Qt's own options (-platform, -display ...) out first
-    if (!ReadCommandLine(app, &port)) return 2;
+    previousHandler = qInstallMessageHandler(NoDisplayHandler);
+    std::optional<QApplication> application;
+    application.emplace(argc, argv); // takes Qt's own options (-platform, -display ...) out first
+    qInstallMessageHandler(previousHandler);
+    for (const auto& [type, text] : heldMessages)
+        previousHandler(type, QMessageLogContext(), text);
+    QApplication& app = *application;
+    if (ReadCommandLine(app.arguments(), true, &port) != Start::Run) return 2;
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     TForm1 form;
     form.createDialogs();

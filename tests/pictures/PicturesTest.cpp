@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <map>
@@ -269,6 +271,39 @@ TEST(Pictures, GreyedGlyphHasNoRed) {
     };
     EXPECT_GT(saturated(imageOf("MSG", 1)), 5);
     EXPECT_EQ(saturated(imageOf("MSGOFF", 1)), 0);
+}
+
+TEST(ProgramIcon, EveryThemeSizeIsDrawnAndNoneIsEmpty) {
+    const QIcon icon = ProgramIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int edge : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(sizes.contains(QSize(edge, edge))) << edge;
+        const QImage image = icon.pixmap(QSize(edge, edge)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(edge, edge));
+        // The green table fills the middle; the corners stay clear for the theme's background.
+        EXPECT_GT(qAlpha(image.pixel(edge / 2, edge / 8)), 200) << edge;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << edge;
+    }
+}
+
+TEST(ProgramIcon, ScalableIconIsWellFormedSvg) {
+    QFile file(QStringLiteral(ZELMOR_SCALABLE_ICON));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << ZELMOR_SCALABLE_ICON;
+    QXmlStreamReader reader(&file);
+    int paths = 0;
+    bool svgRoot = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        if (reader.name() == QLatin1String("svg"))
+            svgRoot = reader.attributes().value("viewBox") == QLatin1String("0 0 64 64");
+        if (reader.name() == QLatin1String("path")) {
+            ++paths;
+            EXPECT_FALSE(reader.attributes().value("d").isEmpty());
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    EXPECT_TRUE(svgRoot);
+    EXPECT_GE(paths, 5); // table, two cards, two suit symbols
 }
 
 } // namespace

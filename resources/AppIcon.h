@@ -1,0 +1,19 @@
+// The program's icon: two fanned cards on a green table. It is made of filled and outlined paths
+// only, so the same drawing gives the pixel sizes of the desktop's icon theme and the scalable file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace pictures {
+
+// Pixel sizes installed into the icon theme and compiled in for the window.
+inline constexpr int AppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon as a square picture of the given edge in pixels.
+QImage drawAppIcon(int pixels);
+
+// The same icon as an SVG document.
+QString appIconSvg();
+
+} // namespace pictures

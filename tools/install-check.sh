@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Installs the built program as a user would and starts it: first `cmake --install` into a scratch
+# prefix, then (as root) the Debian package built by CPack. Each time it checks the desktop entry, the
+# AppStream metainfo, the icon and the library path, starts the program with the Exec line of its
+# desktop entry under Xvfb, waits for its window and the window's icon, and ends it. The package is
+# removed again at the end.
+#   tools/install-check.sh [build folder]     (default build/, as tools/test.sh leaves it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+app_id=org.zelmor.Zelmor
+
+tools/install-deps.sh --package
+cmake --build "$build" -j "$(nproc)" --target zelmor man_page
+
+scratch=$(mktemp -d)
+xvfb_pid=
+program_pid=
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "install-check: $*" >&2
+    exit 1
+}
+
+# A display of our own; Xvfb picks a free number and writes it to the given descriptor.
+Xvfb -displayfd 5 -nolisten tcp -screen 0 1024x768x24 5>"$scratch/display" 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s "$scratch/display" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    sleep 0.1
+done
+display=":$(head -n1 "$scratch/display")"
+
+# Checks the files of an installed tree under <root>/<data folder>, then runs the desktop entry's
+# Exec line (with <bin folder> first on PATH) and waits up to 30 s for the program's window.
+check_installed() {
+    local data=$1 bin=$2
+    local entry="$data/applications/$app_id.desktop"
+    desktop-file-validate "$entry" || fail "desktop entry rejected: $entry"
+    appstreamcli validate --no-net "$data/metainfo/$app_id.metainfo.xml" >/dev/null ||
+        fail "metainfo rejected: $(appstreamcli validate --no-net "$data/metainfo/$app_id.metainfo.xml")"
+    for size in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
+        [[ -s "$data/icons/hicolor/$size/apps/zelmor.png" ]] || fail "no $size icon under $data"
+    done
+    [[ -s "$data/icons/hicolor/scalable/apps/zelmor.svg" ]] || fail "no scalable icon under $data"
+    [[ -s "$data/man/man6/zelmor.6.gz" ]] || fail "no man page under $data"
+    ldd "$bin/zelmor" | grep -q "libPoker.so => $(dirname "$bin")/" ||
+        fail "$bin/zelmor does not find its card library next to it: $(ldd "$bin/zelmor" | grep Poker)"
+
+    local command
+    command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUdDnNickvm]//g')
+    mkdir -p "$scratch/home"
+    (cd "$scratch/home" && env PATH="$bin:$PATH" HOME="$scratch/home" DISPLAY="$display" \
+        QT_QPA_PLATFORM=xcb $command >"$scratch/program.log" 2>&1) &
+    program_pid=$!
+    local window=
+    for _ in $(seq 300); do
+        window=$(xwininfo -display "$display" -root -tree 2>/dev/null |
+                 awk '/\("zelmor" "zelmor"\)/ {print $1; exit}')
+        [[ -n "$window" ]] && break
+        kill -0 "$program_pid" 2>/dev/null || fail "$command ended early: $(cat "$scratch/program.log")"
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "$command showed no window within 30 s"
+    xprop -display "$display" -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" ||
+        fail "the window of $command carries no 16 x 16 icon"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+    echo "install-check: $command started from $entry, window $window with its icon"
+}
+
+# 1. cmake --install into a prefix.
+prefix="$scratch/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+libdir=$(grep -m1 '^CMAKE_INSTALL_LIBDIR:' "$build/CMakeCache.txt" | cut -d= -f2)
+[[ -f "$prefix/$libdir/libPoker.so" ]] || fail "libPoker.so is not in $prefix/$libdir"
+check_installed "$prefix/share" "$prefix/bin"
+
+# 2. The Debian package, installed with its dependencies, started and removed.
+if [[ $(id -u) -ne 0 ]]; then
+    echo "install-check: not root, the package is built but not installed"
+    (cd "$build" && cpack -G DEB >/dev/null)
+    exit 0
+fi
+(cd "$build" && cpack -G DEB >/dev/null)
+package=$(ls -t "$build"/zelmor_*.deb | head -n1)
+depends=$(dpkg-deb -f "$package" Depends)
+for needed in libqt6widgets6 libqt6network6 qt6-qpa-plugins libc6; do
+    [[ "$depends" == *"$needed"* ]] || fail "$package does not depend on $needed: $depends"
+done
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$(realpath "$package")" >/dev/null
+check_installed /usr/share /usr/bin
+DEBIAN_FRONTEND=noninteractive apt-get purge -y zelmor >/dev/null
+[[ ! -e /usr/bin/zelmor ]] || fail "/usr/bin/zelmor is still there after the package was removed"
+echo "install-check: $(basename "$package") installed, started and removed"
