@@ -188,9 +188,9 @@ void TForm1::createButtonBar(QWidget* parent) {
     }
     BitBtn1->setIcon(glyph);
     BitBtn1->setIconSize(QSize(16, 16));
-    Button5 = BarButton(Panel1, "Button5", QStringLiteral("Поднять>>"), {194, 8, 68, 25}, 1, false);
-    Button6 = BarButton(Panel1, "Button6", QStringLiteral("Стоять"), {271, 8, 68, 25}, 2, false);
-    Button7 = BarButton(Panel1, "Button7", QStringLiteral("Пас"), {347, 8, 68, 25}, 3, false);
+    Button5 = BarButton(Panel1, "Button5", QStringLiteral("Поднять>>"), {194, 8, 68, 25}, TagRaise, false);
+    Button6 = BarButton(Panel1, "Button6", QStringLiteral("Стоять"), {271, 8, 68, 25}, TagStand, false);
+    Button7 = BarButton(Panel1, "Button7", QStringLiteral("Пас"), {347, 8, 68, 25}, TagPass, false);
     // Created after Button6 and Button7, so it lies over them when shown.
     RadioGroup1 = new dialogs::TRadioGroup(Panel1, "RadioGroup1", QStringLiteral("Ставка"),
                                            {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),

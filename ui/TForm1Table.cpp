@@ -38,7 +38,8 @@ void TForm1::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner
 }
 
 void TForm1::SetCard(TCard* card, const CardSlot& slot, CardSide side) {
-    const QString name = QString::fromLatin1(GetNameSt(slot.Code)).left(3);
+    static constexpr qsizetype PictureNameMax = 3; // the longest picture name is "10S"
+    const QString name = QString::fromLatin1(GetNameSt(slot.Code)).left(PictureNameMax);
     card->SetCode(slot.Code, static_cast<std::uint8_t>(side));
     card->FaceBitmap() = LoadPicture(name, card->devicePixelRatioF());
     card->UpdatePicture();

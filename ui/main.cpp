@@ -28,8 +28,9 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port) 
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption portOption(
         QStringLiteral("port"),
-        QStringLiteral("TCP port the server listens on and the client connects to (default 998)."),
-        QStringLiteral("N"), QStringLiteral("998"));
+        QStringLiteral("TCP port the server listens on and the client connects to (default %1).")
+            .arg(Game::DefaultPort),
+        QStringLiteral("N"), QString::number(Game::DefaultPort));
     parser.addOption(portOption);
     // In the first pass only an unknown option is let by: a missing value is ours to report.
     if (!parser.parse(arguments) && (strict || parser.unknownOptionNames().isEmpty())) {
@@ -103,7 +104,7 @@ void NoDisplayHandler(QtMsgType type, const QMessageLogContext& context, const Q
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("zelmor"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
-    quint16 port = 998;
+    quint16 port = Game::DefaultPort;
 
     // Help, version and a bad port need no display.
     switch (ReadCommandLineEarly(argc, argv, &port)) {

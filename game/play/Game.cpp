@@ -119,5 +119,7 @@ void Game::SendChat(const QString& text) {
 }
 
 void Game::onPkChat() {
-    setMessage((QStringLiteral("Мессага:") + PacketText(buffer)).left(48));
+    // The message line holds 48 characters: the prefix and the first 40 of the text.
+    static constexpr qsizetype ChatLineMax = 48;
+    setMessage((QStringLiteral("Мессага:") + PacketText(buffer)).left(ChatLineMax));
 }

@@ -23,7 +23,8 @@ public:
     Link& link() { return net; }
     Packet& packet() { return buffer; }
 
-    // Port used by both roles (998 unless --port says otherwise).
+    // Port used by both roles, DefaultPort unless --port says otherwise.
+    static constexpr quint16 DefaultPort = 998;
     void setPort(quint16 port) { port_ = port; }
     quint16 port() const { return port_; }
 
@@ -54,13 +55,29 @@ public:
     void SendPacket();
     void ClientSocket1Read(const Packet& record); // dispatch of one received record
 
-    void DoAction(std::uint8_t code);
+    void
+    DoAction(std::uint8_t code); // an ActionCode of this side: acRaise..acRaiseLast, acStand, acPass, acCall
     void Showdown();
     void EndOfDeal();
+
+    // The remark in the partner's voice, by type; other types show nothing.
+    enum Remark : std::uint8_t {
+        RemarkPartnerWins = 1,   // shown to the loser of a showdown
+        RemarkPartnerLoses = 2,  // shown to the winner
+        RemarkPartnerThinks = 3, // this side handed the turn over
+    };
     void SSpich(std::uint8_t type);
 
 private:
     void InitNetGame();
+    // This side's part of an action: its money, the record's fields and text. Returns the code
+    // that goes out, which for a stand or a call depends on the moment.
+    std::uint8_t composeAction(std::uint8_t code);
+    // What this side shows once its action has gone out.
+    void showActionSent(std::uint8_t sent);
+    // What both sides do to open a deal once the hands are shown and scored: the ante, the
+    // counters of the betting round and the draw, the labels and the first mover's buttons.
+    void openDeal();
     void onPkReady();
     void onPkSettings();
     void onPkServerHand();
@@ -85,7 +102,7 @@ private:
     GameState gs;
     Packet buffer;
     Link net;
-    quint16 port_ = 998;
+    quint16 port_ = DefaultPort;
     bool closing_ = false;
     bool leaveReceived_ = false; // the partner said goodbye: its connection's end is no error
     std::function<void(std::uint8_t* deck)> shuffle_;

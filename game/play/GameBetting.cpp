@@ -3,20 +3,21 @@
 
 #include "game/play/Money.h"
 #include "game/play/WireText.h"
+#include "game/rules/Stakes.h"
 
 void Game::Button5Click(int tag) {
     setMessage(QString());
     switch (tag) {
-    case 1:
+    case TagRaise:
         table.showStakeGroup(true);
         break;
-    case 2:
+    case TagStand:
         DoAction(acStand);
         break;
-    case 3:
+    case TagPass:
         DoAction(acPass);
         break;
-    case 22:
+    case TagCall:
         DoAction(acCall);
         break;
     default:
@@ -25,39 +26,43 @@ void Game::Button5Click(int tag) {
 }
 
 void Game::RadioGroup1Click(int index) {
-    if (index < 0 || index > 4) return;
+    if (index < 0 || index > acRaiseLast - acRaise) return;
     setup.sleep(200);
     setup.processEvents(); // lets the chosen item paint
     if (closing_) return;
     table.showStakeGroup(false);
-    DoAction(static_cast<std::uint8_t>(index + 1));
+    DoAction(static_cast<std::uint8_t>(acRaise + index));
 }
 
 void Game::DoAction(std::uint8_t code) {
+    const std::uint8_t sent = composeAction(code);
+    SendPacket();
+    if (sent == acCallShow || sent == acBothStandShow) Showdown();
+    if (sent == acPass || sent == acBothStandEnd) EndOfDeal();
+    if (closing_) return;
+    showMoney();
+    showActionSent(sent);
+}
+
+std::uint8_t Game::composeAction(std::uint8_t code) {
     gs.ownActs() += 1;
     const int roundTotal = gs.ServerActs + gs.ClientActs;
     buffer.Kind = pkAction;
     buffer.Detail = code;
-    switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        const std::int32_t raise = code * 5;
+    if (code >= acRaise && code <= acRaiseLast) {
+        const std::int32_t raise = code * RaiseStep;
         const std::int64_t payment = static_cast<std::int64_t>(gs.LastBet) + raise;
         AddMoney(gs.Bank, payment);
         SubtractMoney(gs.ownMoney(), payment);
         gs.LastBet = raise;
         buffer.Value = gs.LastBet;
         setPacketText(QStringLiteral("Поднимаю на %1 баксов !").arg(raise));
-        table.ShowButtons(Buttons::None);
-        break;
+        return code;
     }
+    switch (code) {
     case acStand:
         if (roundTotal < 2) {
             setPacketText(QStringLiteral("Стою..."));
-            table.ShowButtons(Buttons::None);
         } else {
             // The second stand in a row closes the round.
             setPacketText(QStringLiteral("Оба стоим."));
@@ -83,34 +88,31 @@ void Game::DoAction(std::uint8_t code) {
         } else {
             setPacketText(QStringLiteral("Равняю, меняем картинки."));
             gs.ChangeMode = 1;
-            table.ShowButtons(Buttons::Change);
             buffer.Detail = acCallDraw;
         }
         break;
     default:
         break;
     }
-    const std::uint8_t sent = buffer.Detail;
-    SendPacket();
-    if (sent == acCallShow || sent == acBothStandShow) Showdown();
-    if (sent == acPass || sent == acBothStandEnd) EndOfDeal();
-    if (closing_) return;
-    showMoney();
-    switch (sent) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case acStand:
-        SSpich(3);
+    return buffer.Detail;
+}
+
+void Game::showActionSent(std::uint8_t sent) {
+    if ((sent >= acRaise && sent <= acRaiseLast) || sent == acStand) {
+        // A raise or the round's first stand hands the turn over.
+        const bool firstStand = sent == acStand && gs.ServerActs + gs.ClientActs < 2;
+        if (sent != acStand || firstStand) table.ShowButtons(Buttons::None);
+        SSpich(RemarkPartnerThinks);
         table.ShowTurn(Turn::Partner);
-        break;
+        return;
+    }
+    switch (sent) {
     case acCallShow:
     case acBothStandShow:
         table.ShowTurn(Turn::None);
         break;
     case acCallDraw:
+        table.ShowButtons(Buttons::Change);
         table.ShowTurn(Turn::None);
         setMessage(QStringLiteral("Выкидываем лишние карточки."));
         break;
@@ -145,21 +147,16 @@ void Game::onPkAction() {
         SubtractMoney(gs.partnerMoney(), amount);
         AddMoney(gs.Bank, amount);
     }
-    switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        table.setStandButton(QStringLiteral("Равняю"), acCall);
+    if (code >= acRaise && code <= acRaiseLast) {
+        table.setStandButton(QStringLiteral("Равняю"), TagCall);
         const bool underLimit = gs.ServerActs < gs.RaiseLimit && gs.ClientActs < gs.RaiseLimit;
         table.ShowButtons(underLimit ? Buttons::Open : Buttons::CallOnly);
-        const std::int64_t pending = static_cast<std::int64_t>(code) * 5 + gs.LastBet;
+        const std::int64_t pending = static_cast<std::int64_t>(code) * RaiseStep + gs.LastBet;
         SubtractMoney(gs.partnerMoney(), pending);
         AddMoney(gs.Bank, pending);
         gs.LastBet = amount;
-        break;
     }
+    switch (code) {
     case acStand:
         table.ShowButtons(Buttons::Open);
         break;

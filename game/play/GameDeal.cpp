@@ -4,6 +4,7 @@
 #include "Poker/Poker.h"
 #include "game/play/Money.h"
 #include "game/rules/HandEvaluation.h"
+#include "game/rules/Stakes.h"
 
 void Game::InitStart() {
     table.showChosenBack();
@@ -46,17 +47,9 @@ void Game::Button2Click() {
     }
     showHand(gs.ServerHand, CardSide::Face, Row::Bottom);
     showHand(gs.ClientHand, CardSide::Back, Row::Top);
-    gs.LastAction = 0;
     gs.ServerValue = EvaluateHand(gs.ServerHand, HandLast);
     gs.ClientValue = EvaluateHand(gs.ClientHand, HandLast);
     gs.ServerStarts = gs.ServerStarts == 1 ? 0 : 1;
-    if (gs.ServerStarts == 1) {
-        table.ShowTurn(Turn::Own);
-        table.ShowButtons(Buttons::Open);
-    } else {
-        table.ShowButtons(Buttons::None);
-        table.ShowTurn(Turn::Partner);
-    }
 
     buffer.Kind = pkServerHand;
     buffer.setCards(gs.ServerHand);
@@ -70,19 +63,32 @@ void Game::Button2Click() {
     buffer.Detail = gs.ServerStarts;
     SendPacket();
 
-    table.setText(TableText::PartnerCombination, QString());
-    showCombination(TableText::OwnCombination, gs.ServerValue);
-    gs.ServerActs = gs.ClientActs = 0;
-    table.setStandButton(QStringLiteral("Стою"), 2);
-    SubtractMoney(gs.ClientMoney, 5);
-    SubtractMoney(gs.ServerMoney, 5);
-    AddMoney(gs.Bank, 10);
-    gs.LastBet = 0;
-    setMessage(QString());
-    showMoney();
     gs.ChangeMode = 0;
+    openDeal();
+}
+
+void Game::openDeal() {
+    table.setStandButton(QStringLiteral("Стою"), TagStand);
+    SubtractMoney(gs.ClientMoney, Ante);
+    SubtractMoney(gs.ServerMoney, Ante);
+    AddMoney(gs.Bank, 2 * Ante);
+    gs.LastAction = 0;
+    gs.LastBet = 0;
     gs.MyDraws = 0;
     gs.DrawsDone = 0;
+    gs.ServerActs = 0;
+    gs.ClientActs = 0;
+    table.setText(TableText::PartnerCombination, QString());
+    showCombination(TableText::OwnCombination, gs.ownValue());
+    setMessage(QString());
+    showMoney();
+    if (gs.ownStart()) {
+        table.ShowTurn(Turn::Own);
+        table.ShowButtons(Buttons::Open);
+    } else {
+        table.ShowButtons(Buttons::None);
+        table.ShowTurn(Turn::Partner);
+    }
     table.setStatus(QString());
 }
 
@@ -100,28 +106,7 @@ void Game::onPkClientHand() {
     for (std::size_t i = 0; i < gs.ClientHand.size(); ++i)
         gs.ClientHand[i].Code = buffer.Cards[i];
     showHand(gs.ClientHand, CardSide::Face, Row::Bottom);
-    table.setStandButton(QStringLiteral("Стою"), 2);
-    SubtractMoney(gs.ClientMoney, 5);
-    SubtractMoney(gs.ServerMoney, 5);
-    AddMoney(gs.Bank, 10);
     gs.ClientValue = buffer.Value; // the server scored this hand
-    table.setText(TableText::PartnerCombination, QString());
-    showCombination(TableText::OwnCombination, gs.ClientValue);
-    setMessage(QString());
-    showMoney();
-    gs.LastAction = 0;
-    gs.LastBet = 0;
-    gs.MyDraws = 0;
-    gs.DrawsDone = 0;
-    gs.ServerActs = 0;
-    gs.ClientActs = 0;
     gs.ServerStarts = buffer.Detail;
-    if (gs.ServerStarts == 0) {
-        table.ShowTurn(Turn::Own);
-        table.ShowButtons(Buttons::Open);
-    } else {
-        table.ShowButtons(Buttons::None);
-        table.ShowTurn(Turn::Partner);
-    }
-    table.setStatus(QString());
+    openDeal(); // the client's draw mode is left as it was
 }

@@ -44,7 +44,7 @@ void Game::Button4Click() {
     gs.ownValue() = EvaluateHand(gs.ownHand(), HandLast);
     showCombination(TableText::OwnCombination, gs.ownValue());
     table.ShowButtons(Buttons::None);
-    table.setStandButton(QStringLiteral("Стою"), 2);
+    table.setStandButton(QStringLiteral("Стою"), TagStand);
     gs.MyDraws += 1;
     gs.ChangeMode = 0;
     gs.ClientActs = 0;

@@ -1,6 +1,10 @@
 // Start of a copy, the connect dialog, the match settings, and leaving.
 #include "game/play/Game.h"
 
+#include "game/rules/Stakes.h"
+
+#include <algorithm>
+
 void Game::FormActivate() {
     gs.PartnerGone = 0;
     if (!setup.runConnectDialog()) {
@@ -12,8 +16,8 @@ void Game::FormActivate() {
     if (gs.IsServer) {
         gs.JokersOn = 1;
         gs.SortOn = 1;
-        gs.StartMoney = 500;
-        gs.RaiseLimit = 2;
+        gs.StartMoney = DefaultStartMoney;
+        gs.RaiseLimit = DefaultRaiseLimit;
         InitNetGame();
         if (closing_) return;
         buffer.Jokers = gs.JokersOn;
@@ -72,19 +76,17 @@ void Game::ConnectCancel() {
 }
 
 void Game::InitNetGame() {
-    auto indexOf = [](int value, std::initializer_list<int> values) {
-        int index = 0;
-        for (const int candidate : values) {
-            if (candidate == value) return index;
-            ++index;
-        }
-        return -2; // leaves the group as it is
+    // The groups list their choices in these orders; "Игра" and "Сортировка" list on, then off.
+    static constexpr std::array<std::uint8_t, 2> OnOff = {1, 0};
+    auto indexOf = [](auto value, const auto& values) {
+        const auto found = std::find(values.begin(), values.end(), value);
+        return found == values.end() ? -2 : static_cast<int>(found - values.begin()); // -2: as it is
     };
     SettingsSelection selection{-1, -1, -1, -1};
-    const int limit = indexOf(gs.RaiseLimit, {2, 4, 99});
-    const int money = indexOf(gs.StartMoney, {100, 200, 500, 1000});
-    const int jokers = indexOf(gs.JokersOn, {1, 0});
-    const int sort = indexOf(gs.SortOn, {1, 0});
+    const int limit = indexOf(gs.RaiseLimit, RaiseLimits);
+    const int money = indexOf(gs.StartMoney, StartMoneys);
+    const int jokers = indexOf(gs.JokersOn, OnOff);
+    const int sort = indexOf(gs.SortOn, OnOff);
     if (limit >= 0) selection[0] = limit;
     if (money >= 0) selection[1] = money;
     if (jokers >= 0) selection[2] = jokers;
@@ -92,10 +94,13 @@ void Game::InitNetGame() {
     if (!setup.runSettingsDialog(selection) || closing_) return;
     gs.SortOn = selection[3] == 0 ? 1 : 0;
     gs.JokersOn = selection[2] == 0 ? 1 : 0;
-    static constexpr std::uint8_t Limits[] = {2, 4, 99};
-    static constexpr std::int32_t Moneys[] = {100, 200, 500, 1000};
-    if (selection[0] >= 0 && selection[0] < 3) gs.RaiseLimit = Limits[selection[0]];
-    if (selection[1] >= 0 && selection[1] < 4) gs.StartMoney = Moneys[selection[1]];
+    const auto chosen = [](int index, const auto& values) {
+        return index >= 0 && static_cast<std::size_t>(index) < values.size();
+    };
+    if (chosen(selection[0], RaiseLimits))
+        gs.RaiseLimit = RaiseLimits[static_cast<std::size_t>(selection[0])];
+    if (chosen(selection[1], StartMoneys))
+        gs.StartMoney = StartMoneys[static_cast<std::size_t>(selection[1])];
 }
 
 void Game::onPkReady() {
@@ -114,13 +119,13 @@ void Game::onPkSettings() {
 void Game::onPkLeave() {
     leaveReceived_ = true;
     switch (buffer.Detail) {
-    case 0:
+    case lrQuit:
         table.information(QStringLiteral("Партнер отцепился, кончаем игру."));
         break;
-    case 1:
+    case lrRuined:
         table.information(QStringLiteral("Партнер проиграл все бабки и отказался играть дальше."));
         break;
-    case 2:
+    case lrDeclined:
         table.information(QStringLiteral("Партнер отказался с тобой играть "));
         break;
     default:

@@ -23,10 +23,10 @@ void Game::Showdown() {
     // Each remark names the whole bank, so it is chosen before the bank is emptied.
     if (result == 1) {
         AddMoney(gs.ServerMoney, gs.Bank);
-        SSpich(gs.IsServer ? 2 : 1);
+        SSpich(gs.IsServer ? RemarkPartnerLoses : RemarkPartnerWins);
     } else if (result == -1) {
         AddMoney(gs.ClientMoney, gs.Bank);
-        SSpich(gs.IsServer ? 1 : 2);
+        SSpich(gs.IsServer ? RemarkPartnerWins : RemarkPartnerLoses);
     } else {
         const std::int32_t half = gs.Bank / 2; // an odd unit goes to nobody
         AddMoney(gs.ServerMoney, half);
@@ -38,13 +38,13 @@ void Game::Showdown() {
 }
 
 void Game::SSpich(std::uint8_t type) {
-    if (type < 1 || type > 3) return;
+    if (type < RemarkPartnerWins || type > RemarkPartnerThinks) return;
     const int r = std::clamp(remarkNumber_(), 0, 99);
     const int band = r <= 20 ? 0 : r <= 40 ? 1 : r <= 60 ? 2 : r <= 80 ? 3 : 4;
     const QString bank = QString::number(gs.Bank);
     QString text;
     switch (type) {
-    case 1: {
+    case RemarkPartnerWins: {
         const QString remarks[] = {
             QStringLiteral("У тебя барахло ! ") + bank + QStringLiteral(" баксов мои !"),
             QStringLiteral("Я с удовольствием беру себе ") + bank + QStringLiteral(" баксов."),
@@ -55,7 +55,7 @@ void Game::SSpich(std::uint8_t type) {
         text = remarks[band];
         break;
     }
-    case 2: {
+    case RemarkPartnerLoses: {
         const QString remarks[] = {
             QStringLiteral("У тебя больше ! ") + bank + QStringLiteral(" баксов твои !"),
             QStringLiteral("Че поделать. У меня меньше."),
@@ -89,7 +89,7 @@ void Game::EndOfDeal() {
         table.setStatus(QStringLiteral("Ждем пока сервак замесит."));
         table.ShowButtons(Buttons::None);
     }
-    if (gs.ownMoney() <= 0) gs.MatchOver = 1;
+    if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
     if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) table.setDealEnabled(false);
     if (gs.MatchOver == 0) return;
     const bool again =
@@ -101,7 +101,7 @@ void Game::EndOfDeal() {
         buffer.Kind = pkRestart;
         SendPacket();
     } else {
-        table.closeWindow(); // leaves with reason 1
+        table.closeWindow(); // leaves with lrRuined
     }
 }
 
@@ -118,7 +118,7 @@ void Game::onPkRestart() {
             SendPacket();
         }
     } else {
-        gs.MatchOver = 2;
-        table.closeWindow(); // leaves with reason 2
+        gs.MatchOver = lrDeclined;
+        table.closeWindow();
     }
 }

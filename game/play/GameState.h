@@ -39,7 +39,7 @@ struct GameState {
     std::uint8_t MyDraws = 0;   // 1 once this side has drawn
     std::uint8_t LastAction = 0;
     std::uint8_t ChangeMode = 0; // own cards may be selected for exchange
-    std::uint8_t MatchOver = 0;  // 0 playing, 1 this side is ruined, 2 declined a restart
+    std::uint8_t MatchOver = 0;  // a LeaveReason: lrQuit while playing, lrRuined, lrDeclined
 
     std::int32_t& ownMoney() { return IsServer ? ServerMoney : ClientMoney; }
     std::int32_t& partnerMoney() { return IsServer ? ClientMoney : ServerMoney; }

@@ -48,6 +48,10 @@ enum class CardSide : std::uint8_t { Back = 0, Face = 1, Nothing = 2 };
 // The own hand lies on the bottom row, the partner's on the top row.
 enum class Row : std::uint8_t { Bottom = 1, Top = 2 };
 
+// The Tag of each bet button, which its click hands to Game::Button5Click. The stand button shows
+// either face: stand, or call a pending raise.
+enum BetTag : int { TagRaise = 1, TagStand = 2, TagPass = 3, TagCall = 22 };
+
 // The lines of text on the table.
 enum class TableText {
     PartnerCombination, // Label1, above the partner's row

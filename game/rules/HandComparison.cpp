@@ -1,6 +1,8 @@
 // Showdown ordering of two evaluated hands and the Russian names of the combinations.
 #include "game/rules/HandComparison.h"
 
+#include "game/rules/HandBands.h"
+
 #include <algorithm>
 #include <array>
 
@@ -74,16 +76,16 @@ int CompareHands(const Hand& first, int firstLast, const Hand& second, int secon
     const HandValue value = firstValue;
     if (value == 0)
         return CompareFromTop(SortedRanks(first, firstLast, false), SortedRanks(second, secondLast, false));
-    if (value >= 1 && value <= 99) // one pair: the three kickers
+    if (value >= 1 && value < bandTwoPairs) // one pair: the three kickers
         return CompareFromTop(SortedRanks(first, firstLast, true), SortedRanks(second, secondLast, true));
-    if (value >= 100 && value <= 199) {
-        const int keyRank = value % 100;
+    if (InBand(value, bandTwoPairs)) {
+        const int keyRank = value % BandWidth;
         const int lowerPair =
             Sign(LowerPairRank(first, firstLast, keyRank) - LowerPairRank(second, secondLast, keyRank));
         if (lowerPair != 0) return lowerPair;
         return Sign(UnmarkedRank(first, firstLast) - UnmarkedRank(second, secondLast));
     }
-    if (value >= 200 && value <= 299) {
+    if (InBand(value, bandThree)) {
         // Equal threes (only with jokers): the higher of the two unmarked ranks first, then the lower.
         // Both copies of the game apply the same fixed rule, so their showdowns agree.
         const RankList firstKickers = SortedRanks(first, firstLast, true);
@@ -92,9 +94,9 @@ int CompareHands(const Hand& first, int firstLast, const Hand& second, int secon
         if (higher != 0) return higher;
         return Sign(firstKickers[3] - secondKickers[3]);
     }
-    if ((value >= 300 && value <= 399) || (value >= 700 && value <= 799))
+    if (InBand(value, bandStraight) || InBand(value, bandStraightFlush))
         return Sign(StraightTop(first, firstLast) - StraightTop(second, secondLast));
-    if (value >= 400 && value <= 499) // a joker counts as 15, above an ace
+    if (InBand(value, bandFlush)) // a joker counts as 15, above an ace
         return CompareFromTop(SortedRanks(first, firstLast, false), SortedRanks(second, secondLast, false));
     // Full houses, fours and fives of equal value tie, as does any value outside the bands.
     return 0;
@@ -104,12 +106,12 @@ bool CombinationName(HandValue value, std::string& text) {
     static constexpr const char* Names[] = {
         "Пара двоек", "Троечка", "Стрит", "Флаш", "Полный Хауз", "Карэ", "Флаш стрит", "Покер",
     };
-    if (value < 0 || value >= 900) return false;
+    if (value < 0 || value >= bandBeyond) return false;
     if (value == 0)
         text = "Ничего нет";
-    else if (value < 100)
+    else if (value < bandTwoPairs)
         text = "Двойка";
     else
-        text = Names[value / 100 - 1];
+        text = Names[value / BandWidth - 1];
     return true;
 }

@@ -40,7 +40,8 @@ enum PacketKind : std::uint8_t {
 
 // Action codes carried in Detail of pkAction; acCall is local and goes out as 8 or 10.
 enum ActionCode : std::uint8_t {
-    acRaise = 1, // 1..5: raise by code * 5
+    acRaise = 1, // 1..5: raise by code * RaiseStep
+    acRaiseLast = 5,
     acStand = 6,
     acPass = 7,
     acCallShow = 8,
@@ -48,6 +49,13 @@ enum ActionCode : std::uint8_t {
     acCallDraw = 10,
     acBothStandShow = 11,
     acCall = 22,
+};
+
+// Detail of pkLeave: why this side leaves (GameState::MatchOver).
+enum LeaveReason : std::uint8_t {
+    lrQuit = 0,     // closed the table
+    lrRuined = 1,   // lost everything and offered no new match
+    lrDeclined = 2, // declined the partner's offer of a new match
 };
 
 inline constexpr std::size_t PacketTextMax = 40;
