@@ -1,6 +1,8 @@
 #include "game/strategy/Player.h"
 
 #include "game/strategy/Baselines.h"
+#include "game/strategy/EasyPlayer.h"
+#include "game/strategy/SkilledPlayer.h"
 
 #include <cctype>
 
@@ -53,10 +55,13 @@ std::unique_ptr<Player> makePlayer(Level level, std::uint64_t seed) {
     case Level::Random:
         return std::make_unique<RandomPlayer>(seed);
     case Level::AlwaysCall:
-    case Level::Easy:
-    case Level::Middle:
-    case Level::Strong:
         break;
+    case Level::Easy:
+        return std::make_unique<EasyPlayer>(seed);
+    case Level::Middle:
+        return std::make_unique<SkilledPlayer>(seed, false);
+    case Level::Strong:
+        return std::make_unique<SkilledPlayer>(seed, true);
     }
     return std::make_unique<AlwaysCallPlayer>();
 }

@@ -1,0 +1,38 @@
+// What a player learns of its partner over a match: how often it gives up to a raise, how strong
+// its hands are when it raises after the draw, and how weak they may be when it calls. Estimates
+// start from a typical player's habits and move with what the table shows.
+#pragma once
+
+#include <cstdint>
+
+namespace strategy {
+
+class PartnerModel {
+public:
+    // The partner answered one of this seat's raises.
+    void answeredRaise(bool passed);
+    // A showdown showed the partner's final hand, whose share (the part of a typical partner's hands
+    // with the same draw that it beats) is given; it had raised after the draw, or called a raise.
+    void showedAfterRaise(double share);
+    void showedAfterCall(double share);
+
+    // How often the partner passes when this seat raises.
+    double foldToRaise() const { return (folds_ + 1.4) / (raisesAnswered_ + 4.0); }
+    // The share above which the partner's raises come, and how many of them are bluffs, as a
+    // raise range (see RaiseRange).
+    double raiseThreshold() const;
+    double bluffWeight() const;
+    // The average share of the hands the partner calls a raise with.
+    double callShare() const { return (calledShares_ + 0.6 * 3) / (calls_ + 3.0); }
+
+private:
+    int raisesAnswered_ = 0;
+    int folds_ = 0;
+    int raises_ = 0;
+    double raisedShares_ = 0;
+    int weakRaises_ = 0;
+    int calls_ = 0;
+    double calledShares_ = 0;
+};
+
+} // namespace strategy
