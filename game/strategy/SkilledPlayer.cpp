@@ -9,7 +9,7 @@ namespace strategy {
 
 namespace {
 
-constexpr int SampledDraws = 600; // per way of exchanging four or five cards
+constexpr int SampledDraws = 3000; // per way of exchanging four or five cards
 
 // Thresholds on the chance of winning. Before the draw the chance is that of the best draw against
 // a typical partner's final hand; after it, against the hands a partner ends with after exchanging

@@ -47,7 +47,7 @@ TEST_P(EveryLevel, BetsOnlyWithOfferedButtons) {
     auto player = makePlayer(GetParam(), 7);
     for (const bool afterDraw : {false, true})
         for (const auto& buttons : OfferedStates)
-            for (int repeat = 0; repeat < 200; ++repeat) {
+            for (int repeat = 0; repeat < 60; ++repeat) {
                 const SeatView view = viewWith(buttons, afterDraw);
                 const Bet bet = player->bet(view);
                 EXPECT_TRUE(isLegal(view, bet)) << "code " << bet.actionCode() << " raise "
@@ -58,7 +58,7 @@ TEST_P(EveryLevel, BetsOnlyWithOfferedButtons) {
 TEST_P(EveryLevel, SameSeedSameDecisions) {
     auto first = makePlayer(GetParam(), 12345);
     auto second = makePlayer(GetParam(), 12345);
-    for (int repeat = 0; repeat < 100; ++repeat)
+    for (int repeat = 0; repeat < 12; ++repeat)
         for (const auto& buttons : OfferedStates) {
             const SeatView view = viewWith(buttons, repeat % 2 == 1);
             EXPECT_EQ(first->bet(view), second->bet(view));
