@@ -1,8 +1,8 @@
 // A new match and the deal that opens every hand.
 #include "game/play/Game.h"
 
-#include "Poker/Poker.h"
 #include "game/play/Money.h"
+#include "game/rules/Deal.h"
 #include "game/rules/HandEvaluation.h"
 #include "game/rules/Stakes.h"
 
@@ -23,28 +23,12 @@ void Game::InitStart() {
 
 void Game::Button2Click() {
     shuffle_(gs.Deck.data());
-    // The deck always holds both jokers; with jokers off they are skipped in deck order.
-    gs.DeckPos = 0;
-    auto next = [this]() -> CardCode {
-        while (gs.DeckPos < gs.Deck.size()) {
-            const CardCode code = gs.Deck[gs.DeckPos++];
-            if (code >= FirstJoker && gs.JokersOn == 0) continue;
-            return code;
-        }
-        return 0;
-    };
-    for (CardSlot& slot : gs.ServerHand)
-        slot.Code = next();
-    for (CardCode& code : gs.ServerReserve)
-        code = next();
-    for (CardSlot& slot : gs.ClientHand)
-        slot.Code = next();
-    for (CardCode& code : gs.ClientReserve)
-        code = next();
-    if (gs.SortOn == 1) {
-        ArSort(gs.ServerHand.data(), HandLast);
-        ArSort(gs.ClientHand.data(), HandLast);
-    }
+    const DealtCards dealt = DealCards(gs.Deck, gs.JokersOn != 0, gs.SortOn == 1);
+    gs.ServerHand = dealt.serverHand;
+    gs.ServerReserve = dealt.serverReserve;
+    gs.ClientHand = dealt.clientHand;
+    gs.ClientReserve = dealt.clientReserve;
+    gs.DeckPos = dealt.deckPos;
     showHand(gs.ServerHand, CardSide::Face, Row::Bottom);
     showHand(gs.ClientHand, CardSide::Back, Row::Top);
     gs.ServerValue = EvaluateHand(gs.ServerHand, HandLast);
