@@ -1,10 +1,13 @@
 // Values and marks of hands whose scoring is easy to get wrong, and the building blocks' corners.
 #include "RulesTestSupport.h"
 
+#include "game/rules/CardHandTables.h"
 #include "game/rules/HandEvaluation.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 
 using rulestest::EvaluateStepByStep;
@@ -89,6 +92,23 @@ TEST(EvaluationOfOddCodes, EveryCodeInEverySlotMatchesTheBlocks) {
             }
         }
     }
+}
+
+// The evaluator's tables are written out at build time; what the program carries is exactly what
+// the building blocks give when they are run now.
+TEST(EvaluationTables, CompiledInEqualBuiltFromTheBlocks) {
+    auto built = std::make_unique<cardHands::CardHandTables>();
+    cardHands::BuildCardHandTables(*built);
+    const cardHands::CardHandTables& compiled = cardHands::cardHandTables;
+    const auto same = [](const auto& a, const auto& b) { return std::equal(std::begin(a), std::end(a), b); };
+    EXPECT_TRUE(same(built->suitCount, compiled.suitCount));
+    EXPECT_TRUE(same(built->flushOfCounts, compiled.flushOfCounts));
+    EXPECT_TRUE(same(built->ranks3, compiled.ranks3));
+    EXPECT_TRUE(same(built->ranks4, compiled.ranks4));
+    EXPECT_TRUE(same(built->outcomes, compiled.outcomes));
+    EXPECT_TRUE(same(built->flushOutcomes, compiled.flushOutcomes));
+    EXPECT_TRUE(same(built->suitDigit, compiled.suitDigit));
+    EXPECT_TRUE(same(built->oneOffMarks, compiled.oneOffMarks));
 }
 
 // Any bytes in any field, any last: evaluation stays in bounds, repeats itself and agrees with
