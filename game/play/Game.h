@@ -55,8 +55,12 @@ public:
     void SendPacket();
     void ClientSocket1Read(const Packet& record); // dispatch of one received record
 
-    void
-    DoAction(std::uint8_t code); // an ActionCode of this side: acRaise..acRaiseLast, acStand, acPass, acCall
+    // Performs this side's action, an ActionCode: acRaise..acRaiseLast, acStand, acPass, acCall.
+    // Refused unless it is this side's to make at this moment.
+    void DoAction(std::uint8_t code);
+    // Whether this side may now take the action: the game tracks whose move it is itself, whatever
+    // a front end lets through.
+    bool mayAct(std::uint8_t code) const;
     void Showdown();
     void EndOfDeal();
 
@@ -96,6 +100,10 @@ private:
     // Completes the hand from its codes and shows it on a row.
     void showHand(Hand& hand, CardSide side, Row row);
     void setPacketText(const QString& text);
+    // The only ways the game hands out and takes away this side's moves; the table shows them.
+    void offer(const Buttons& moves);
+    void enableDeal(bool enabled);
+    void setStandFace(const QString& caption, int tag);
 
     Table& table;
     MatchSetup& setup;
@@ -107,4 +115,15 @@ private:
     bool leaveReceived_ = false; // the partner said goodbye: its connection's end is no error
     std::function<void(std::uint8_t* deck)> shuffle_;
     std::function<int()> remarkNumber_;
+
+    // What this side was last offered. The deal button starts shown and enabled, as laid out.
+    struct Moves {
+        Buttons offered{true, false, false, false, false};
+        bool dealEnabled = true;
+        int standTag = TagStand; // the face of the stand button
+        bool stakeOpen = false;  // a raise was pressed; its stake is still to be chosen
+    } moves_;
+    // Counts new matches and deals; a question whose answer comes back after it moved is moot.
+    std::uint32_t matchMoment_ = 0;
+    bool showdownDone_ = false; // one showdown per deal
 };

@@ -6,27 +6,39 @@
 #include "game/rules/Stakes.h"
 
 void Game::Button5Click(int tag) {
-    setMessage(QString());
+    std::uint8_t code = 0; // the action the button stands for; a raise takes its stake later
     switch (tag) {
     case TagRaise:
-        table.showStakeGroup(true);
+        code = acRaise;
         break;
     case TagStand:
-        DoAction(acStand);
+        code = acStand;
         break;
     case TagPass:
-        DoAction(acPass);
+        code = acPass;
         break;
     case TagCall:
-        DoAction(acCall);
+        code = acCall;
         break;
     default:
         break;
     }
+    // A press that is not this side's to make now changes nothing, not even the message line; while
+    // the stake group is open only a stake may be chosen.
+    if (code != 0 && (moves_.stakeOpen || !mayAct(code))) return;
+    setMessage(QString());
+    if (tag == TagRaise) {
+        moves_.stakeOpen = true;
+        table.showStakeGroup(true);
+    } else if (code != 0) {
+        DoAction(code);
+    }
 }
 
 void Game::RadioGroup1Click(int index) {
-    if (index < 0 || index > acRaiseLast - acRaise) return;
+    // One stake per raise: a second choice made during the pause below finds the group closed.
+    if (index < 0 || index > acRaiseLast - acRaise || !moves_.stakeOpen) return;
+    moves_.stakeOpen = false;
     setup.sleep(200);
     setup.processEvents(); // lets the chosen item paint
     if (closing_) return;
@@ -34,7 +46,45 @@ void Game::RadioGroup1Click(int index) {
     DoAction(static_cast<std::uint8_t>(acRaise + index));
 }
 
+bool Game::mayAct(std::uint8_t code) const {
+    if (closing_) return false;
+    if (code >= acRaise && code <= acRaiseLast) return moves_.offered.raise;
+    switch (code) {
+    case acStand:
+        return moves_.offered.stand && moves_.standTag == TagStand;
+    case acCall:
+        return moves_.offered.stand && moves_.standTag == TagCall;
+    case acPass:
+        return moves_.offered.pass;
+    default:
+        return false;
+    }
+}
+
+void Game::offer(const Buttons& moves) {
+    moves_.offered = moves;
+    if (moves_.stakeOpen) {
+        // Whatever ends the turn closes a stake group left open.
+        moves_.stakeOpen = false;
+        table.showStakeGroup(false);
+    }
+    table.ShowButtons(moves);
+}
+
+void Game::enableDeal(bool enabled) {
+    moves_.dealEnabled = enabled;
+    table.setDealEnabled(enabled);
+}
+
+void Game::setStandFace(const QString& caption, int tag) {
+    moves_.standTag = tag;
+    table.setStandButton(caption, tag);
+}
+
 void Game::DoAction(std::uint8_t code) {
+    if (!mayAct(code)) return;
+    // The action uses up this side's turn; what comes next is offered once it has gone out.
+    moves_.offered.raise = moves_.offered.stand = moves_.offered.pass = false;
     const std::uint8_t sent = composeAction(code);
     SendPacket();
     if (sent == acCallShow || sent == acBothStandShow) Showdown();
@@ -101,7 +151,7 @@ void Game::showActionSent(std::uint8_t sent) {
     if ((sent >= acRaise && sent <= acRaiseLast) || sent == acStand) {
         // A raise or the round's first stand hands the turn over.
         const bool firstStand = sent == acStand && gs.ServerActs + gs.ClientActs < 2;
-        if (sent != acStand || firstStand) table.ShowButtons(Buttons::None);
+        if (sent != acStand || firstStand) offer(Buttons::None);
         SSpich(RemarkPartnerThinks);
         table.ShowTurn(Turn::Partner);
         return;
@@ -112,7 +162,7 @@ void Game::showActionSent(std::uint8_t sent) {
         table.ShowTurn(Turn::None);
         break;
     case acCallDraw:
-        table.ShowButtons(Buttons::Change);
+        offer(Buttons::Change);
         table.ShowTurn(Turn::None);
         setMessage(QStringLiteral("Выкидываем лишние карточки."));
         break;
@@ -133,6 +183,8 @@ void Game::onPkAction() {
     // The shared buffer may be overwritten by any record handled while this one yields.
     const std::uint8_t code = buffer.Detail;
     const std::int32_t amount = buffer.Value;
+    // A deal has one showdown; a record calling for another is out of place and changes nothing.
+    if ((code == acCallShow || code == acBothStandShow) && showdownDone_) return;
     gs.LastAction = code;
     gs.partnerActs() += 1;
     setMessage(PacketText(buffer));
@@ -148,9 +200,9 @@ void Game::onPkAction() {
         AddMoney(gs.Bank, amount);
     }
     if (code >= acRaise && code <= acRaiseLast) {
-        table.setStandButton(QStringLiteral("Равняю"), TagCall);
+        setStandFace(QStringLiteral("Равняю"), TagCall);
         const bool underLimit = gs.ServerActs < gs.RaiseLimit && gs.ClientActs < gs.RaiseLimit;
-        table.ShowButtons(underLimit ? Buttons::Open : Buttons::CallOnly);
+        offer(underLimit ? Buttons::Open : Buttons::CallOnly);
         const std::int64_t pending = static_cast<std::int64_t>(code) * RaiseStep + gs.LastBet;
         SubtractMoney(gs.partnerMoney(), pending);
         AddMoney(gs.Bank, pending);
@@ -158,7 +210,7 @@ void Game::onPkAction() {
     }
     switch (code) {
     case acStand:
-        table.ShowButtons(Buttons::Open);
+        offer(Buttons::Open);
         break;
     case acPass:
         gs.LastBet = 0;
@@ -175,7 +227,7 @@ void Game::onPkAction() {
         break;
     case acCallDraw:
         gs.ChangeMode = 1;
-        table.ShowButtons(Buttons::Change);
+        offer(Buttons::Change);
         table.ShowTurn(Turn::None);
         break;
     default:

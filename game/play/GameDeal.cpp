@@ -19,9 +19,11 @@ void Game::InitStart() {
     table.setText(TableText::PartnerCombination, QString());
     setMessage(QString());
     gs.MatchOver = 0;
+    ++matchMoment_;
 }
 
 void Game::Button2Click() {
+    if (!gs.IsServer || !moves_.offered.deal || !moves_.dealEnabled || closing_) return;
     shuffle_(gs.Deck.data());
     const DealtCards dealt = DealCards(gs.Deck, gs.JokersOn != 0, gs.SortOn == 1);
     gs.ServerHand = dealt.serverHand;
@@ -52,7 +54,9 @@ void Game::Button2Click() {
 }
 
 void Game::openDeal() {
-    table.setStandButton(QStringLiteral("Стою"), TagStand);
+    ++matchMoment_;
+    showdownDone_ = false;
+    setStandFace(QStringLiteral("Стою"), TagStand);
     SubtractMoney(gs.ClientMoney, Ante);
     SubtractMoney(gs.ServerMoney, Ante);
     AddMoney(gs.Bank, 2 * Ante);
@@ -68,9 +72,9 @@ void Game::openDeal() {
     showMoney();
     if (gs.ownStart()) {
         table.ShowTurn(Turn::Own);
-        table.ShowButtons(Buttons::Open);
+        offer(Buttons::Open);
     } else {
-        table.ShowButtons(Buttons::None);
+        offer(Buttons::None);
         table.ShowTurn(Turn::Partner);
     }
     table.setStatus(QString());

@@ -11,6 +11,7 @@ void Game::Card2Click(int slot) {
 }
 
 void Game::Button4Click() {
+    if (!moves_.offered.change || closing_) return; // not offered: it is not this side's draw
     if (!gs.IsServer && gs.DrawsDone == 0) {
         table.setStatus(QStringLiteral("Сервер поменяет тогда нажимай."));
         return;
@@ -43,8 +44,8 @@ void Game::Button4Click() {
     gs.ownHand() = hand;
     gs.ownValue() = EvaluateHand(gs.ownHand(), HandLast);
     showCombination(TableText::OwnCombination, gs.ownValue());
-    table.ShowButtons(Buttons::None);
-    table.setStandButton(QStringLiteral("Стою"), TagStand);
+    offer(Buttons::None);
+    setStandFace(QStringLiteral("Стою"), TagStand);
     gs.MyDraws += 1;
     gs.ChangeMode = 0;
     gs.ClientActs = 0;
@@ -52,7 +53,7 @@ void Game::Button4Click() {
     gs.LastBet = 0;
     gs.LastAction = 0;
     table.setStatus(QString());
-    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(Buttons::Open);
+    if (gs.DrawsDone >= 2 && gs.ownStart()) offer(Buttons::Open);
 }
 
 void Game::onPkDraw() {
@@ -62,5 +63,5 @@ void Game::onPkDraw() {
     for (std::size_t i = 0; i < partner.size(); ++i)
         partner[i].Code = buffer.Cards[i];
     showHand(partner, CardSide::Back, Row::Top);
-    if (gs.DrawsDone >= 2 && gs.ownStart()) table.ShowButtons(Buttons::Open);
+    if (gs.DrawsDone >= 2 && gs.ownStart()) offer(Buttons::Open);
 }

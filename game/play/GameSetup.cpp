@@ -29,11 +29,11 @@ void Game::FormActivate() {
         SendPacket();
     } else {
         table.setTitle(QStringLiteral("Зельмор (Режим клиента)"));
-        table.ShowButtons(Buttons::None); // the client never deals
+        offer(Buttons::None); // the client never deals
     }
     // No event may come in between: a pkReady is handled only after the deal button is disabled.
     InitStart();
-    table.setDealEnabled(false);
+    enableDeal(false);
 }
 
 void Game::ConnectServerClick() {
@@ -104,7 +104,7 @@ void Game::InitNetGame() {
 }
 
 void Game::onPkReady() {
-    table.setDealEnabled(true);
+    enableDeal(true);
 }
 
 void Game::onPkSettings() {

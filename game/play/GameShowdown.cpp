@@ -8,6 +8,8 @@
 #include <algorithm>
 
 void Game::Showdown() {
+    if (showdownDone_) return;
+    showdownDone_ = true;
     // The partner's hand is scored from fresh marks, as both copies must score it alike.
     Hand& partner = gs.partnerHand();
     for (CardSlot& slot : partner)
@@ -83,18 +85,20 @@ void Game::EndOfDeal() {
     table.ShowTurn(Turn::None);
     showMoney();
     if (gs.IsServer) {
-        table.ShowButtons(Buttons::DealOnly);
+        offer(Buttons::DealOnly);
         table.setStatus(QStringLiteral("\"Замесить\" - следующая сдача."));
     } else {
         table.setStatus(QStringLiteral("Ждем пока сервак замесит."));
-        table.ShowButtons(Buttons::None);
+        offer(Buttons::None);
     }
     if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
-    if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) table.setDealEnabled(false);
+    if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) enableDeal(false);
     if (gs.MatchOver == 0) return;
+    const std::uint32_t asked = matchMoment_;
     const bool again =
         table.question(QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
-    if (closing_) return;
+    // Accepting the partner's offer meanwhile started a new match: this answer comes too late.
+    if (closing_ || matchMoment_ != asked) return;
     if (again) {
         InitStart();
         setMessage(QStringLiteral("Сейчас он подумает над этим вопросом."));
@@ -106,13 +110,14 @@ void Game::EndOfDeal() {
 }
 
 void Game::onPkRestart() {
+    const std::uint32_t asked = matchMoment_;
     const bool accept =
         table.question(QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
-    if (closing_) return;
+    if (closing_ || matchMoment_ != asked) return; // a new match or deal began meanwhile
     if (accept) {
         InitStart();
         if (gs.IsServer) {
-            table.setDealEnabled(true);
+            enableDeal(true);
         } else {
             buffer.Kind = pkReady;
             SendPacket();

@@ -37,3 +37,30 @@ inline const Buttons Open = Buttons::Open;
 inline const Buttons CallOnly = Buttons::CallOnly;
 inline const Buttons Change = Buttons::Change;
 inline const Buttons DealOnly = Buttons::DealOnly;
+
+// Server: a pair of kings; client: a pair of queens.
+inline const std::vector<std::uint8_t> KingsOverQueens = {
+    Card("KH"),  Card("KS"), Card("2S"), Card("5D"), Card("9C"), Card("3C"),  Card("4C"),
+    Card("6D"),  Card("7C"), Card("8C"), Card("QS"), Card("QH"), Card("3D"),  Card("7D"),
+    Card("10C"), Card("JS"), Card("JC"), Card("JD"), Card("4H"), Card("10S"),
+};
+
+// Two connected copies whose remarks are always the first of their type.
+class ConnectedCopies : public ::testing::Test {
+protected:
+    TwoCopies copies;
+    Copy& server = copies.server;
+    Copy& client = copies.client;
+
+    void SetUp() override {
+        for (Copy* copy : {&server, &client})
+            copy->game.setRemarkNumber([] { return 0; });
+        ASSERT_TRUE(copies.setUp());
+    }
+    void setMoney(std::int32_t serverMoney, std::int32_t clientMoney) {
+        for (Copy* copy : {&server, &client}) {
+            copy->gs().ServerMoney = serverMoney;
+            copy->gs().ClientMoney = clientMoney;
+        }
+    }
+};

@@ -3,12 +3,6 @@
 
 namespace {
 
-// Server: a pair of kings; client: a pair of queens.
-const std::vector<std::uint8_t> KingsOverQueens = {
-    Card("KH"),  Card("KS"), Card("2S"), Card("5D"), Card("9C"), Card("3C"),  Card("4C"),
-    Card("6D"),  Card("7C"), Card("8C"), Card("QS"), Card("QH"), Card("3D"),  Card("7D"),
-    Card("10C"), Card("JS"), Card("JC"), Card("JD"), Card("4H"), Card("10S"),
-};
 // The same ranks in other suits: a tie.
 const std::vector<std::uint8_t> Equal = {
     Card("2S"), Card("5C"), Card("8D"), Card("JH"),  Card("KS"), Card("3S"), Card("6C"),
@@ -16,32 +10,19 @@ const std::vector<std::uint8_t> Equal = {
     Card("KH"), Card("4S"), Card("7C"), Card("10D"), Card("QC"), Card("AH"),
 };
 
-class Showdown : public ::testing::Test {
+class Showdown : public ConnectedCopies {
 protected:
-    TwoCopies copies;
-    Copy& server = copies.server;
-    Copy& client = copies.client;
-
-    void SetUp() override {
-        for (Copy* copy : {&server, &client})
-            copy->game.setRemarkNumber([] { return 0; });
-        ASSERT_TRUE(copies.setUp());
-    }
-    // Raise 5, call, both draw nothing, both stand: the showdown.
+    // The first mover raises 5, the other calls, both draw nothing, both stand: the showdown.
     void playToShowdown(const std::vector<std::uint8_t>& cards) {
         ASSERT_TRUE(copies.deal(DeckStartingWith(cards)));
-        Raise(server, client, 0);
-        StandOrCall(client, server);
+        Copy& first = copies.side(server.gs().ServerStarts == 1);
+        Copy& second = copies.side(server.gs().ServerStarts != 1);
+        Raise(first, second, 0);
+        StandOrCall(second, first);
         Exchange(server, client, {});
         Exchange(client, server, {});
-        StandOrCall(server, client);
-        StandOrCall(client, server);
-    }
-    void setMoney(std::int32_t serverMoney, std::int32_t clientMoney) {
-        for (Copy* copy : {&server, &client}) {
-            copy->gs().ServerMoney = serverMoney;
-            copy->gs().ClientMoney = clientMoney;
-        }
+        StandOrCall(first, second);
+        StandOrCall(second, first);
     }
 };
 
