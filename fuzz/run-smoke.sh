@@ -10,6 +10,7 @@ seconds="${1:-60}"
 build=build-fuzz
 tools/install-deps.sh --fuzz
 CC="${CC:-clang-14}" CXX="${CXX:-clang++-14}" cmake -S . -B "$build" -DZELMOR_FUZZ=ON -DBUILD_TESTING=OFF \
+    -DZELMOR_WERROR="${ZELMOR_WERROR:-OFF}" \
     -DZELMOR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_records fuzz_evaluate fuzz_settings
 

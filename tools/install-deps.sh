@@ -5,16 +5,19 @@
 #   tools/install-deps.sh --fuzz     also clang and its fuzzer runtime
 #   tools/install-deps.sh --package  also what builds the Debian package and checks the installed
 #                                    program (tools/install-check.sh)
+#   tools/install-deps.sh --check    also clang-format (tools/check-sources.sh)
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
           libsimpleini-dev fonts-dejavu-core fonts-liberation)
-if [[ "${1:-}" == "--fuzz" ]]; then
-    packages+=(clang-14 libclang-rt-14-dev)
-fi
-if [[ "${1:-}" == "--package" ]]; then
-    packages+=(dpkg-dev file desktop-file-utils appstream xvfb x11-utils)
-fi
+for option in "$@"; do
+    case "$option" in
+    --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    --check) packages+=(clang-format-14) ;;
+    --package) packages+=(dpkg-dev file desktop-file-utils appstream xvfb x11-utils) ;;
+    *) echo "install-deps.sh: unknown option $option" >&2 && exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,6 +3,8 @@
 #include "ui/Pictures.h"
 #include "ui/TForm1.h"
 
+#include "ZelmorVersion.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
@@ -103,7 +105,7 @@ void NoDisplayHandler(QtMsgType type, const QMessageLogContext& context, const Q
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("zelmor"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELMOR_VERSION));
     quint16 port = Game::DefaultPort;
 
     // Help, version and a bad port need no display.

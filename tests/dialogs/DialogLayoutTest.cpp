@@ -5,6 +5,8 @@
 #include "ui/dialogs/TRubDlg.h"
 #include "ui/dialogs/TSendDlg.h"
 
+#include "ZelmorVersion.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QGroupBox>
@@ -174,7 +176,7 @@ TEST(DialogControls, Texts) {
         {Dialog::Send, "OKBtn", "OK"},
         {Dialog::Send, "CancelBtn", "Cancel"},
         {Dialog::About, "ProductName", "Игрушка \"Зельмор\"."},
-        {Dialog::About, "Version", "V.1.2"},
+        {Dialog::About, "Version", "V." ZELMOR_VERSION},
         {Dialog::About, "OKButton", "OK"},
         {Dialog::Rub, "Label1", "Рубашка"},
         {Dialog::Rub, "OKBtn", "OK"},

@@ -3,6 +3,8 @@
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogParts.h"
 
+#include "ZelmorVersion.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +18,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon = AddImage(Panel1, "ProgramIcon", {10, 10, 59, 80});
     ProgramIcon->setScaledContents(true);
     ProductName = AddLabel(Panel1, "ProductName", QStringLiteral("Игрушка \"Зельмор\"."), {82, 19});
-    Version = AddLabel(Panel1, "Version", QStringLiteral("V.1.2"), {226, 19});
+    Version = AddLabel(Panel1, "Version", QStringLiteral("V." ZELMOR_VERSION), {226, 19});
     OKButton = AddButton(this, "OKButton", QStringLiteral("OK"), {103, 124, 75, 25});
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
