@@ -1,5 +1,7 @@
 // Starts the built program with various command lines, with and without a display, and checks what
 // it prints and how it ends.
+#include "ZelmorVersion.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -104,7 +106,7 @@ TEST(Program, HelpNamesTheProgramAndNeedsNoDisplay) {
 TEST(Program, VersionPrintsNameAndNumber) {
     const Outcome outcome = RunProgram({"--version"}, Screen::None);
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out, "zelmor 1.2\n");
+    EXPECT_EQ(outcome.out, "zelmor " ZELMOR_VERSION "\n");
 }
 
 } // namespace
