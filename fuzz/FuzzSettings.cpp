@@ -1,6 +1,6 @@
 // The settings file with any contents: reading never fails, a save either succeeds and reads back as
 // saved, or fails and leaves the file exactly as it was.
-#include "ui/dialogs/Settings.h"
+#include "ui/settings/SettingsFile.h"
 
 #include <QByteArray>
 #include <QDir>

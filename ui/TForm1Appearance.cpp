@@ -2,15 +2,15 @@
 #include "ui/TForm1.h"
 
 #include "ui/Pictures.h"
+#include "ui/PlainMessageBox.h"
 #include "ui/TCard.h"
-#include "ui/dialogs/Settings.h"
 #include "ui/dialogs/TRubDlg.h"
+#include "ui/settings/SettingsFile.h"
 
 #include <QAction>
 #include <QColorDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 
 void TForm1::setTableColor(const QColor& color) {
@@ -90,5 +90,5 @@ void TForm1::N7Click() {
     const Appearance appearance{ValueFromColor(tableColor_), own_.BackIndex, own_.DeskPicture};
     QString error;
     if (!SaveAppearance(SettingsPath(), appearance, &error))
-        QMessageBox::critical(this, windowTitle(), error, QMessageBox::Ok);
+        RunPlainMessageBox(this, QMessageBox::Critical, error, QString(), QMessageBox::Ok);
 }

@@ -3,6 +3,7 @@
 
 #include "Poker/Poker.h"
 #include "ui/Pictures.h"
+#include "ui/PlainMessageBox.h"
 #include "ui/TCard.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/TConnectDlg.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
@@ -126,21 +126,20 @@ void TForm1::showStakeGroup(bool shown) {
 }
 
 void TForm1::information(const QString& text) {
-    QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok);
+    RunPlainMessageBox(this, QMessageBox::Information, text, QString(), QMessageBox::Ok);
 }
 
 bool TForm1::question(const QString& text) {
-    return QMessageBox::question(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return RunPlainMessageBox(this, QMessageBox::Question, text, QString(),
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TForm1::socketError(const QString& message, const QString& report) {
-    QMessageBox box(this);
-    box.setWindowTitle(windowTitle());
-    box.setText(message);
-    box.setInformativeText(report);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    // Without a message of the game's own the report is the text, with no empty line above it.
+    if (message.isEmpty())
+        RunPlainMessageBox(this, QMessageBox::NoIcon, report, QString(), QMessageBox::Ok);
+    else
+        RunPlainMessageBox(this, QMessageBox::NoIcon, message, report, QMessageBox::Ok);
 }
 
 bool TForm1::runConnectDialog() {

@@ -1,5 +1,5 @@
 // The settings file: what is read, what is written, and that nothing else in the file changes.
-#include "ui/dialogs/Settings.h"
+#include "ui/settings/SettingsFile.h"
 
 #include "tests/support/SettingsFileTest.h"
 
@@ -131,7 +131,8 @@ TEST_F(SettingsTest, UnwritablePlacesFailWithTheFullPath) {
         SCOPED_TRACE(target.toStdString());
         QString error;
         EXPECT_FALSE(SaveAppearance(target, {1, 2, 3}, &error));
-        EXPECT_EQ(error, QStringLiteral("Unable to write to ") + target);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить настройки в ") + target + ": "))
+            << error.toStdString();
         EXPECT_FALSE(SaveAppearance(target, {1, 2, 3}, nullptr));
     }
 }
@@ -147,7 +148,8 @@ TEST_F(SettingsTest, ReadOnlyFolderKeepsTheOldFile) {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (!protectedHere) GTEST_SKIP() << "permissions do not apply to this user";
     EXPECT_FALSE(saved);
-    EXPECT_EQ(error, QStringLiteral("Unable to write to ") + path());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить настройки в ") + path() + ": "))
+        << error.toStdString();
     EXPECT_EQ(contents(), QByteArray("[Settings]\nBGround=2\n"));
 }
 
@@ -180,7 +182,8 @@ TEST_F(SettingsTest, BinaryGarbageIsReadAsNothingAndKept) {
     ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
     QString error;
     EXPECT_FALSE(SaveAppearance(path(), {7, 3, 6}, &error));
-    EXPECT_EQ(error, QStringLiteral("Unable to write to ") + path());
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить настройки в ") + path() + ": "))
+        << error.toStdString();
     EXPECT_EQ(contents(), withNul);
 }
 

@@ -1,7 +1,7 @@
 // The settings file in a bad way: cut short, binary garbage, huge, not a file, unreadable or
 // unwritable. Reading gives what can be read and the defaults for the rest; a save either succeeds
 // and keeps everything else, or fails with the message and leaves the file exactly as it was.
-#include "ui/dialogs/Settings.h"
+#include "ui/settings/SettingsFile.h"
 
 #include "tests/support/SettingsFileTest.h"
 
@@ -22,11 +22,12 @@ bool Same(const Appearance& a, const Appearance& b) {
 
 class SettingsFile : public SettingsFileTest {
 protected:
-    // A failed save says so with the full path and leaves the bytes as they were.
-    void expectSaveRefused(const QByteArray& before) {
+    // A failed save says so with the full path and the reason, and leaves the bytes as they were.
+    void expectSaveRefused(const QByteArray& before, const char* reason) {
         QString error;
         EXPECT_FALSE(SaveAppearance(path(), Wanted, &error));
-        EXPECT_EQ(error, QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path())));
+        EXPECT_EQ(error, QStringLiteral("Не удалось сохранить настройки в %1: %2. Файл оставлен как был.")
+                             .arg(QDir::toNativeSeparators(path()), QString::fromUtf8(reason)));
         chmod(path().toLocal8Bit().constData(), 0644);
         chmod(folder.path().toLocal8Bit().constData(), 0755);
         EXPECT_EQ(contents(), before);
@@ -111,8 +112,32 @@ TEST_F(SettingsFile, NotAFile) {
     EXPECT_TRUE(Same(ReadAppearance(path()), Defaults));
     QString error;
     EXPECT_FALSE(SaveAppearance(path(), Wanted, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("Не удалось сохранить настройки в %1: на этом месте папка, а не файл.")
+                         .arg(QDir::toNativeSeparators(path())));
     EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+// The refusals a player can meet as root too, each with its reason.
+TEST_F(SettingsFile, RefusedSavesSayWhy) {
+    const QByteArray withNul = QByteArray("[Settings]\nBGround=1\n\0; after\n", 31);
+    write(withNul);
+    expectSaveRefused(withNul, "в файле есть нулевой байт, и всё, что после него, при чтении пропало бы");
+
+    // Over the limit: a sparse file, so the test writes almost nothing.
+    write("[Settings]\n");
+    ASSERT_TRUE(QFile::resize(path(), 65 * 1024 * 1024));
+    QString error;
+    EXPECT_FALSE(SaveAppearance(path(), Wanted, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral(": файл больше 64 МБ, для файла настроек это слишком много. "
+                                              "Файл оставлен как был.")))
+        << error.toStdString();
+    EXPECT_EQ(QFileInfo(path()).size(), 65 * 1024 * 1024);
+
+    const QString nowhere = folder.filePath(QStringLiteral("gone/tesgal.ini"));
+    EXPECT_FALSE(SaveAppearance(nowhere, Wanted, &error));
+    EXPECT_EQ(error, QStringLiteral("Не удалось сохранить настройки в %1: папки %2 нет.")
+                         .arg(QDir::toNativeSeparators(nowhere),
+                              QDir::toNativeSeparators(folder.filePath(QStringLiteral("gone")))));
 }
 
 // These need an ordinary user: root reads and writes whatever the permissions say. The CTest
@@ -131,21 +156,24 @@ TEST_F(AsNormalUserSettings, Unreadable) {
     write(Saved);
     ASSERT_EQ(chmod(path().toLocal8Bit().constData(), 0), 0);
     EXPECT_TRUE(Same(ReadAppearance(path()), Defaults));
-    expectSaveRefused(Saved);
+    expectSaveRefused(Saved, "нет права читать файл");
 }
 
 TEST_F(AsNormalUserSettings, ReadOnlyFile) {
     write(Saved);
     ASSERT_EQ(chmod(path().toLocal8Bit().constData(), 0444), 0);
     EXPECT_TRUE(Same(ReadAppearance(path()), Appearance{255, 3, 4}));
-    expectSaveRefused(Saved);
+    expectSaveRefused(Saved, "файл открыт только для чтения");
 }
 
 TEST_F(AsNormalUserSettings, ReadOnlyFolder) {
     write(Saved);
     ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0555), 0);
     EXPECT_TRUE(Same(ReadAppearance(path()), Appearance{255, 3, 4}));
-    expectSaveRefused(Saved);
+    expectSaveRefused(Saved, QStringLiteral("нет права писать в папку %1")
+                                 .arg(QDir::toNativeSeparators(folder.path()))
+                                 .toUtf8()
+                                 .constData());
 }
 
 } // namespace

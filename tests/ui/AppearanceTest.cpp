@@ -1,7 +1,8 @@
+#include "BoxCatcher.h"
 #include "UiTestSupport.h"
 
 #include "ui/Pictures.h"
-#include "ui/dialogs/Settings.h"
+#include "ui/settings/SettingsFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -133,6 +134,28 @@ TEST_F(TableAppearance, SetBgAllChangesOnlyTheBacksShown) {
         EXPECT_EQ(card(k)->BackBitmap().toImage(), back) << "Card" << k;
     EXPECT_EQ(card(6)->picture().toImage(), back);
     EXPECT_EQ(card(1)->picture().cacheKey(), face);
+}
+
+TEST_F(TableAppearance, RefusedSaveSaysWhyAndKeepsTheFile) {
+    const QByteArray before("[Settings]\nBGround=2\n\0rest\n", 27);
+    const QString path = directory.filePath(QStringLiteral("tesgal.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(before), before.size());
+    }
+    CaughtBox caught;
+    CatchNextBox(caught);
+    form->N7Click();
+    ASSERT_TRUE(caught.seen);
+    EXPECT_EQ(caught.text,
+              QStringLiteral("Не удалось сохранить настройки в %1: в файле есть нулевой байт, и всё, что "
+                             "после него, при чтении пропало бы. Файл оставлен как был.")
+                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_TRUE(caught.plainText);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ Appearance ReadAppearance(const QString& path);
 
 // Writes "BGround", "DeskColor" and "DeskTop" into section "Settings" as decimal integers. Every other
 // byte of the file stays as it was. The new file replaces the old one in a single rename, so a failed
-// save loses nothing. On failure returns false and sets *error (when given) to
-// "Unable to write to <full path>".
+// save loses nothing. On failure returns false and sets *error (when given) to one sentence that names
+// the full path and the reason, and says that the file was left as it was.
 bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error);
 
 // Colour value (0x00BBGGRR) to and from QColor.

@@ -1,4 +1,4 @@
-#include "ui/dialogs/Settings.h"
+#include "ui/settings/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,22 +29,48 @@ constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
 enum class FileState { Missing, Read, Unreadable };
 
-FileState ReadFileBytes(const QString& path, QByteArray& bytes) {
+// Why a file could not be read, as the end of a sentence, for the message of a refused save.
+FileState ReadFileBytes(const QString& path, QByteArray& bytes, QString* why = nullptr) {
     bytes.clear();
+    const auto refuse = [&](const QString& reason) {
+        bytes.clear();
+        if (why) *why = reason;
+        return FileState::Unreadable;
+    };
     const QFileInfo info(path);
     if (!info.exists()) return FileState::Missing;
     // A directory, pipe or device is not a settings file; opening a pipe could block forever.
-    if (!info.isFile() || info.size() > MaxFileSize) return FileState::Unreadable;
+    if (info.isDir()) return refuse(QStringLiteral("на этом месте папка, а не файл"));
+    if (!info.isFile()) return refuse(QStringLiteral("это не обычный файл"));
+    if (info.size() > MaxFileSize)
+        return refuse(QStringLiteral("файл больше %1 МБ, для файла настроек это слишком много")
+                          .arg(MaxFileSize / (1024 * 1024)));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return FileState::Unreadable;
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(info.isReadable()
+                          ? QStringLiteral("файл не открывается для чтения (%1)").arg(file.errorString())
+                          : QStringLiteral("нет права читать файл"));
     // Ask for what the file holds (plus one byte, to notice a file that grew past the limit),
     // not for the limit: a read allocates what it is asked for.
     bytes = file.read(std::min<qint64>(info.size(), MaxFileSize) + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize) {
-        bytes.clear();
-        return FileState::Unreadable;
-    }
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("файл не читается (%1)").arg(file.errorString()));
+    if (bytes.size() > MaxFileSize)
+        return refuse(QStringLiteral("файл больше %1 МБ, для файла настроек это слишком много")
+                          .arg(MaxFileSize / (1024 * 1024)));
     return FileState::Read;
+}
+
+// Why the new file could not be put in place, when the folder or the old file tells.
+QString WriteFailure(const QString& path, const QString& systemText) {
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return QStringLiteral("папки %1 нет").arg(QDir::toNativeSeparators(folder.filePath()));
+    if (info.exists() && !info.isWritable()) return QStringLiteral("файл открыт только для чтения");
+    if (!folder.isWritable())
+        return QStringLiteral("нет права писать в папку %1").arg(QDir::toNativeSeparators(folder.filePath()));
+    return QStringLiteral("файл не записывается (%1)").arg(systemText);
 }
 
 // Parses the bytes the same way for reading and for checking a save. An error leaves it empty.
@@ -215,42 +241,57 @@ Appearance ReadAppearance(const QString& path) {
 }
 
 bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error) {
-    const auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("Unable to write to %1")
-                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    const auto fail = [&](const QString& why) {
+        if (error) {
+            *error = QStringLiteral("Не удалось сохранить настройки в %1: %2.")
+                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), why);
+            if (QFileInfo(path).isFile()) *error += QStringLiteral(" Файл оставлен как был.");
+        }
         return false;
     };
+    // A check of the new bytes that fails for any other reason than a NUL byte: the file holds
+    // something our writing and SimpleIni's reading would see differently.
+    const QString unlike =
+        QStringLiteral("в файле есть строки, после правки которых значения прочлись бы иначе");
 
     // The rest of the file must survive the save, so a file that cannot be read is left alone.
     QByteArray bytes;
-    if (ReadFileBytes(path, bytes) == FileState::Unreadable) return fail();
+    QString why;
+    if (ReadFileBytes(path, bytes, &why) == FileState::Unreadable) return fail(why);
     CSimpleIniA original(false, false, false);
-    if (!LoadIni(original, bytes)) return fail();
+    if (!LoadIni(original, bytes)) return fail(unlike);
 
     std::array<KeyValue, 3> values{{
         {KeyBackIndex, QByteArray::number(appearance.backIndex)},
         {KeyDeskColor, QByteArray::number(appearance.deskColor)},
         {KeyDeskPicture, QByteArray::number(appearance.deskPicture)},
     }};
+    // The three values are edited in place rather than saved through SimpleIni's own writer, which
+    // would write the whole file anew in its own layout: this way the user's file stays byte for
+    // byte as it was, apart from the three values.
     const QByteArray updated = PutValues(bytes, values);
 
     // Make sure the new bytes read back as written (a NUL byte, for one, ends what the reader sees).
     CSimpleIniA check(false, false, false);
-    if (!LoadIni(check, updated)) return fail();
+    const QString checkFailure = bytes.contains('\0')
+                                     ? QStringLiteral("в файле есть нулевой байт, и всё, что после него, "
+                                                      "при чтении пропало бы")
+                                     : unlike;
+    if (!LoadIni(check, updated)) return fail(checkFailure);
     for (const KeyValue& entry : values) {
         const char* stored = check.GetValue(SectionName, entry.key, nullptr);
-        if (!stored || entry.value != stored) return fail();
+        if (!stored || entry.value != stored) return fail(checkFailure);
     }
 
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return fail();
+    if (!file.open(QIODevice::WriteOnly)) return fail(WriteFailure(path, file.errorString()));
     if (file.write(updated) != updated.size()) {
+        const QString systemText = file.errorString();
         file.cancelWriting();
-        return fail();
+        return fail(WriteFailure(path, systemText));
     }
-    if (!file.commit()) return fail();
+    if (!file.commit()) return fail(WriteFailure(path, file.errorString()));
     return true;
 }
 

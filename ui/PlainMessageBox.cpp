@@ -1,0 +1,14 @@
+#include "ui/PlainMessageBox.h"
+
+#include <QLabel>
+
+QMessageBox::StandardButton RunPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                               const QString& detail, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, parent ? parent->windowTitle() : QString(), text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(detail);
+    // The detail's label takes no format from the box; it would guess rich text on its own.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
