@@ -1,6 +1,7 @@
 // Fills the tables of EvaluateHand's shortcut by running the building blocks over every rank
 // multiset, every suit sequence and every card's suit and rank.
 #include "game/rules/CardHandTables.h"
+#include "game/rules/HandBands.h"
 
 #include <algorithm>
 #include <array>
@@ -55,7 +56,7 @@ void FillOutcomes(const std::vector<std::uint8_t>& ranks, std::uint32_t& without
     Hand groupsHand = hand;
     const int groups = EvalGroups(groupsHand, HandLast);
     const std::uint16_t groupRanks = MarkedRanks(groupsHand);
-    if (groups > 800) { // decided before the flush and the straight are looked at
+    if (groups > bandFive) { // decided before the flush and the straight are looked at
         withoutFlush = withFlush = PackOutcome(groups, groupRanks);
         return;
     }

@@ -23,6 +23,7 @@
 // writable memory on them, and the first evaluation finds them ready.
 #pragma once
 
+#include "game/rules/HandBands.h"
 #include "game/rules/HandEvaluation.h"
 
 #include <cstdint>
@@ -97,13 +98,13 @@ struct Conclusion {
 
 // The ranking of the categories, from the three partial results of a hand that is no five of a kind.
 constexpr Conclusion Conclude(int groups, int flush, int straight) {
-    if (straight > 0 && flush > 0) return {700 + straight, MarksAfter::All};
-    if (groups > 500) return {groups, MarksAfter::Restored}; // four of a kind or full house
-    if (flush > 0) return {400 + flush, MarksAfter::Kept};   // EvalFlush marked all five
-    if (straight > 0) return {300 + straight, MarksAfter::Kept};
-    if (groups > 100) return {groups, MarksAfter::Restored}; // three of a kind or two pairs
-    if (groups <= 0) return {0, MarksAfter::Kept};           // a one-off flush keeps its four marks
-    return {groups, MarksAfter::Restored};                   // one pair: only the pair stays marked
+    if (straight > 0 && flush > 0) return {bandStraightFlush + straight, MarksAfter::All};
+    if (groups > bandFullHouse) return {groups, MarksAfter::Restored}; // four of a kind or full house
+    if (flush > 0) return {bandFlush + flush, MarksAfter::Kept};       // EvalFlush marked all five
+    if (straight > 0) return {bandStraight + straight, MarksAfter::Kept};
+    if (groups > bandTwoPairs) return {groups, MarksAfter::Restored}; // three of a kind or two pairs
+    if (groups <= 0) return {0, MarksAfter::Kept};                    // a one-off flush keeps its four marks
+    return {groups, MarksAfter::Restored};                            // one pair: only the pair stays marked
 }
 
 // Fills every table (all zero on entry) from the building blocks.

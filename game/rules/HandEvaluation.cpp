@@ -7,6 +7,7 @@
 #include "game/rules/HandEvaluation.h"
 
 #include "game/rules/CardHandTables.h"
+#include "game/rules/HandBands.h"
 
 #include <bit>
 #include <cstdint>
@@ -19,7 +20,7 @@ using namespace cardHands;
 // EvaluateHand composed of its building blocks, for any content of the slots.
 [[gnu::noinline]] HandValue EvaluateByBlocks(Hand& hand, int last) {
     const int groups = EvalGroups(hand, last);
-    if (groups > 800) return groups; // five of a kind
+    if (groups > bandFive) return groups; // five of a kind
 
     SavedMarkArray savedMarks{};
     SaveMarks(savedMarks, hand);

@@ -1,8 +1,8 @@
 // Scoring of a five-card hand with wild jokers.
 //
-// A HandValue is category * 100 + key rank; a pair is the bare rank 2..14. EvaluateHand also sets
-// the Mark byte of every card of the combination; CompareHands reads those marks for tie-breaks.
-// Every slot's Suit and Rank must match its Code and every Mark must be 0 on entry. All routines
+// A HandValue is category * 100 + key rank (HandBands.h); a pair is the bare rank 2..14. EvaluateHand also
+// sets the Mark byte of every card of the combination; CompareHands reads those marks for tie-breaks. Every
+// slot's Suit and Rank must match its Code and every Mark must be 0 on entry (CompleteSlots). All routines
 // stay memory-safe for any byte in Code and any last (it is clamped to the five slots).
 #pragma once
 

@@ -1,6 +1,7 @@
 // The building blocks of a hand's value and marks: the reference definition that EvaluateHand
 // composes for any input, and from which the tables of its shortcut for card hands are built.
 #include "game/rules/CardHandTables.h"
+#include "game/rules/HandBands.h"
 #include "game/rules/HandEvaluation.h"
 
 #include <algorithm>
@@ -56,14 +57,14 @@ int EvalGroups(Hand& hand, int last) {
     switch (size) {
     case 2: // the jokers are marked now, so a second group is a natural pair
         FindGroup(hand, last, secondSize, secondRank);
-        return secondRank == 0 ? rank : 100 + std::max(rank, secondRank);
+        return secondRank == 0 ? rank : bandTwoPairs + std::max(rank, secondRank);
     case 3:
         FindGroup(hand, last, secondSize, secondRank);
-        return secondRank > 0 ? 500 + rank : 200 + rank;
+        return secondRank > 0 ? bandFullHouse + rank : bandThree + rank;
     case 4:
-        return 600 + rank;
+        return bandFour + rank;
     case 5:
-        return 800 + rank;
+        return bandFive + rank;
     default: // no group; also more than five (five jokers), which no deck deals
         return 0;
     }
