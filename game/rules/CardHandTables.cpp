@@ -19,7 +19,7 @@ Hand HandOfRanks(const std::vector<std::uint8_t>& ranks) {
     for (int i = 0; i < 5; ++i) {
         const std::uint8_t rank = ranks[static_cast<std::size_t>(i)];
         const CardCode code = rank == JokerRank ? FirstJoker : static_cast<CardCode>((rank - 2) * 4 + 1);
-        hand[i] = CardSlot{code, SuitOf(code), RankOf(code), 0};
+        hand[i] = SlotOf(code);
     }
     return hand;
 }
@@ -30,7 +30,7 @@ Hand HandOfSuits(const std::array<int, 5>& suits) {
     for (int i = 0; i < 5; ++i) {
         const int suit = suits[static_cast<std::size_t>(i)];
         const CardCode code = suit == JokerSuit ? FirstJoker : static_cast<CardCode>(suit);
-        hand[i] = CardSlot{code, SuitOf(code), RankOf(code), 0};
+        hand[i] = SlotOf(code);
     }
     return hand;
 }

@@ -66,10 +66,7 @@ std::uint32_t tieBreak(const Hand& hand, HandValue value) {
 } // namespace
 
 Hand handOf(const Codes& codes) {
-    Hand hand{};
-    for (int i = 0; i < 5; ++i)
-        hand[i] = CardSlot{codes[i], SuitOf(codes[i]), RankOf(codes[i]), 0};
-    return hand;
+    return HandOf(codes);
 }
 
 Strength strengthOf(const Codes& codes) {
