@@ -8,7 +8,6 @@
 #include "ZelmorVersion.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,27 +243,6 @@ TEST(DialogControls, ConnectStatusLineIsBlueAnd13Pixels) {
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->font().pixelSize(), 13);
     EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(Qt::blue));
-}
-
-// Pictures of every dialog for a person to look at: set DIALOGS_GRAB_DIR to a folder.
-TEST(DialogPictures, GrabWhenAsked) {
-    const QString folder = qEnvironmentVariable("DIALOGS_GRAB_DIR");
-    if (folder.isEmpty()) GTEST_SKIP() << "DIALOGS_GRAB_DIR not set";
-    QDir().mkpath(folder);
-    Dialogs& dialogs = AllDialogs();
-    dialogs.rub.setBackIndex(1);
-    dialogs.nast.setSelection({0, 2, 0, 0});
-    const std::pair<Dialog, const char*> shots[] = {{Dialog::Connect, "connect"},
-                                                    {Dialog::Nast, "nast"},
-                                                    {Dialog::Send, "send"},
-                                                    {Dialog::About, "about"},
-                                                    {Dialog::Rub, "rub"}};
-    for (const auto& [which, file] : shots) {
-        QDialog& dialog = dialogs.get(which);
-        dialog.show();
-        EXPECT_TRUE(dialog.grab().save(folder + QLatin1Char('/') + QLatin1String(file) + ".png"));
-        dialog.hide();
-    }
 }
 
 } // namespace

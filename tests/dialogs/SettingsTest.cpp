@@ -1,11 +1,11 @@
-// The settings file: what is read, what is written, and that nothing else in the file changes.
+// The settings file: what is read, what is written, and that nothing else in the file changes. A
+// file in a bad way, and places where no file can be, are in the robustness tests.
 #include "ui/settings/SettingsFile.h"
 
 #include "tests/support/SettingsFileTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -121,83 +121,6 @@ TEST_F(SettingsTest, BadValuesGiveTheDefaults) {
 TEST_F(SettingsTest, KeysOutsideTheSectionAreNotOurs) {
     write("DeskColor=5\n[Other]\nBGround=3\n");
     ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
-}
-
-TEST_F(SettingsTest, UnwritablePlacesFailWithTheFullPath) {
-    const QString missingFolder = folder.filePath(QStringLiteral("no/such/folder/tesgal.ini"));
-    const QString aFolder = folder.filePath(QStringLiteral("sub"));
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
-    for (const QString& target : {missingFolder, aFolder}) {
-        SCOPED_TRACE(target.toStdString());
-        QString error;
-        EXPECT_FALSE(SaveAppearance(target, {1, 2, 3}, &error));
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить настройки в ") + target + ": "))
-            << error.toStdString();
-        EXPECT_FALSE(SaveAppearance(target, {1, 2, 3}, nullptr));
-    }
-}
-
-TEST_F(SettingsTest, ReadOnlyFolderKeepsTheOldFile) {
-    write("[Settings]\nBGround=2\n");
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(path(), QFileDevice::ReadOwner);
-    const bool protectedHere = !QFileInfo(path()).isWritable();
-    QString error;
-    const bool saved = SaveAppearance(path(), {1, 3, 3}, &error);
-    QFile::setPermissions(folder.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!protectedHere) GTEST_SKIP() << "permissions do not apply to this user";
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить настройки в ") + path() + ": "))
-        << error.toStdString();
-    EXPECT_EQ(contents(), QByteArray("[Settings]\nBGround=2\n"));
-}
-
-TEST_F(SettingsTest, TruncatedFileReadsWhatIsThere) {
-    write("[Settings]\nDeskColor=12\nBGro");
-    ExpectAppearance(ReadAppearance(path()), 12, 1, 0);
-    save({12, 2, 1});
-    EXPECT_EQ(contents(), QByteArray("[Settings]\nDeskColor=12\nBGro\nBGround=2\nDeskTop=1\n"));
-}
-
-QByteArray Garbage(qsizetype size, bool withNul) {
-    QRandomGenerator random(1234);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(random.bounded(withNul ? 0 : 1, 256));
-    return bytes;
-}
-
-TEST_F(SettingsTest, BinaryGarbageIsReadAsNothingAndKept) {
-    const QByteArray withoutNul = Garbage(4096, false);
-    write(withoutNul);
-    ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
-    save({7, 3, 6});
-    EXPECT_TRUE(contents().startsWith(withoutNul));
-    ExpectAppearance(ReadAppearance(path()), 7, 3, 6);
-
-    // A NUL byte ends what a reader sees, so values put after it would be lost: refuse, keep the file.
-    const QByteArray withNul = QByteArray("ab\0cd", 5) + Garbage(4096, true);
-    write(withNul);
-    ExpectAppearance(ReadAppearance(path()), 0, 1, 0);
-    QString error;
-    EXPECT_FALSE(SaveAppearance(path(), {7, 3, 6}, &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось сохранить настройки в ") + path() + ": "))
-        << error.toStdString();
-    EXPECT_EQ(contents(), withNul);
-}
-
-TEST_F(SettingsTest, TenMegabyteFile) {
-    QByteArray big = "[Settings]\n";
-    const QByteArray comment = "; " + QByteArray(98, 'c') + '\n';
-    while (big.size() < 10 * 1024 * 1024)
-        big += comment;
-    big += "DeskTop=3\n";
-    write(big);
-    ExpectAppearance(ReadAppearance(path()), 0, 1, 3);
-    save({1, 2, 5});
-    ExpectAppearance(ReadAppearance(path()), 1, 2, 5);
-    EXPECT_EQ(contents().size(), big.size() + qsizetype(sizeof("BGround=2\nDeskColor=1\n") - 1));
 }
 
 TEST(ColorValue, LowestByteIsRed) {

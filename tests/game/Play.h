@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-// Runs an action and waits until the partner has shown its record.
+// Runs an action, waits until the partner has shown its record, and lets whatever that sets off
+// between the two copies finish.
 inline void Act(Copy& actor, Copy& partner, const std::function<void()>& action) {
-    (void)actor;
     const auto before = partner.table.messages.size();
     action();
     ASSERT_TRUE(SpinUntil([&] { return partner.table.messages.size() > before; }));
-    SpinFor(5);
+    Settle(actor, partner);
 }
 inline void Raise(Copy& a, Copy& b, int index) {
     Act(a, b, [&] {

@@ -65,7 +65,7 @@ TEST(Setup, ClientOkStaysDisabledUntilTheSettingsArrive) {
     ASSERT_TRUE(SpinUntil(
         [&] { return client.table.connectText == QStringLiteral("Соединились. Ждем инициализации..."); }));
     ASSERT_TRUE(SpinUntil([&] { return server.table.okEnabled; }));
-    SpinFor(30);
+    ASSERT_TRUE(Barrier(server, client)); // the client has handled all the server sent so far
     EXPECT_FALSE(client.table.okEnabled);
 }
 
@@ -177,7 +177,8 @@ TEST(Leave, ClosingAfterThePartnerLeftSendsNothing) {
     leave.Detail = 0;
     copy.sendFromPeer(leave);
     EXPECT_TRUE(copy.server.table.closed);
-    SpinUntil([&] { return copy.peer.socket.state() == QAbstractSocket::UnconnectedState; }, 1000);
+    // The copy's end reaches the peer behind anything the copy sent.
+    ASSERT_TRUE(SpinUntil([&] { return copy.peer.socket.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(copy.peer.received.size(), before);
 }
 

@@ -1,25 +1,38 @@
 #include "TwoCopies.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <cstring>
 
-bool SpinUntil(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+bool Barrier(Copy& from, Copy& to) {
+    if (from.game.closed() || to.game.closed() || !from.game.link().isOpen()) return false;
+    const std::uint32_t number = NextSentinelNumber();
+    from.game.link().send(SentinelRecord(number));
+    return to.watch.waitForSentinel(number);
 }
 
-void SpinFor(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+void Settle(Copy& a, Copy& b) {
+    for (;;) {
+        const int before = a.watch.records + b.watch.records;
+        if (!Barrier(a, b) || !Barrier(b, a)) break;
+        if (a.watch.records + b.watch.records == before) return;
+    }
+    RunPending({&a, &b});
+}
+
+void RunPending(std::initializer_list<Copy*> copies) {
+    const auto delivered = [&copies] {
+        int sum = 0;
+        for (const Copy* copy : copies)
+            sum += copy->watch.deliveries();
+        return sum;
+    };
+    // The link queues one delivery at a time, each behind the events already posted: a marker that
+    // comes back with no delivery in between finds the links' queues empty.
+    int before = 0;
+    do {
+        before = delivered();
+        RunPosted();
+    } while (delivered() != before);
 }
 
 std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& first) {
@@ -64,10 +77,6 @@ bool TwoCopies::deal(const std::array<std::uint8_t, 54>& deck) {
     client.table.ownCombination = QStringLiteral("?");
     server.game.Button2Click();
     return SpinUntil([this] { return client.table.ownCombination != QStringLiteral("?"); });
-}
-
-void TwoCopies::settle() {
-    SpinFor(30);
 }
 
 RawPeer::RawPeer() {
@@ -138,6 +147,7 @@ bool ServerWithRawPeer::setUp(std::array<int, 4> settings) {
 }
 
 void ServerWithRawPeer::sendFromPeer(const Packet& packet) {
-    peer.send(RecordBytes(packet));
-    SpinFor(20);
+    const std::uint32_t number = NextSentinelNumber();
+    peer.send(RecordBytes(packet) + RecordBytes(SentinelRecord(number)));
+    server.watch.waitForSentinel(number);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "FakeTable.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/LinkWatch.h"
 
 #include <QByteArray>
 #include <QTcpSocket>
@@ -10,17 +12,23 @@
 #include <memory>
 #include <vector>
 
-// Runs the event loop until the condition holds or the time is up; returns the condition.
-bool SpinUntil(const std::function<bool()>& condition, int milliseconds = 5000);
-// Runs the event loop for a while, for things that must NOT happen.
-void SpinFor(int milliseconds);
-
 struct Copy {
     FakeTable table;
     Game game{table, table};
+    LinkWatch watch{game};
     Copy() { table.game = &game; }
     GameState& gs() { return game.state(); }
 };
+
+// Sends a sentinel from one copy to the other and waits until the other has handled it, and so
+// everything the first sent before it. False when it cannot pass (a copy closed, the link ended).
+bool Barrier(Copy& from, Copy& to);
+// Lets two copies finish what is in flight between them: sentinels go both ways until a whole
+// round trip carries nothing else.
+void Settle(Copy& a, Copy& b);
+// For copies without a working link between them: runs what the process has posted until their
+// links deliver nothing more.
+void RunPending(std::initializer_list<Copy*> copies);
 
 // A deck whose first 20 entries are the given codes, followed by the rest of 1..54 in order.
 std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& first);
@@ -34,8 +42,8 @@ public:
     bool setUp(std::array<int, 4> settings = {0, 2, 0, 0}, bool settingsOk = true);
     // Deals from a fixed deck and waits until the client shows its hand.
     bool deal(const std::array<std::uint8_t, 54>& deck);
-    // Waits until nothing more is pending between the two copies.
-    void settle();
+    // Waits until nothing more is in flight between the two copies.
+    void settle() { Settle(server, client); }
     Copy& side(bool serverSide) { return serverSide ? server : client; }
 };
 
@@ -65,6 +73,6 @@ public:
     RawPeer peer;
     // Runs the server's start sequence; the peer then holds the pkSettings record.
     bool setUp(std::array<int, 4> settings = {0, 2, 0, 0});
-    // Sends one record from the peer and waits until the server has handled it.
+    // Sends one record from the peer and waits until the server has handled it or has closed.
     void sendFromPeer(const Packet& packet);
 };

@@ -6,6 +6,7 @@
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
+#include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -67,6 +68,7 @@ protected:
     Link server;
     RawPeer peer;
     std::vector<Packet> received;
+    std::unique_ptr<ReadWatch> reads; // of the server's partner connection
 
     void SetUp() override {
         QObject::connect(&server, &Link::record, &server, [this](const Packet& p) { received.push_back(p); });
@@ -74,6 +76,18 @@ protected:
         ASSERT_TRUE(server.listen(0, &error)) << error.toStdString();
         ASSERT_TRUE(peer.connectTo(server.serverPort()));
         ASSERT_TRUE(SpinUntil([this] { return server.isOpen(); }));
+        const auto sockets = server.findChildren<QTcpSocket*>();
+        ASSERT_EQ(sockets.size(), 1);
+        reads = std::make_unique<ReadWatch>(sockets.front());
+    }
+
+    // Sends bytes that make no whole record and waits until the link has read them and run what
+    // that could have set off.
+    void sendPart(const QByteArray& bytes) {
+        const int before = reads->reads;
+        peer.send(bytes);
+        ASSERT_TRUE(reads->waitForReadAfter(before));
+        RunPosted();
     }
 };
 
@@ -89,8 +103,7 @@ TEST_F(LinkTest, ThreeRecordsInOneSegmentAreThreeDispatchesInOrder) {
 TEST_F(LinkTest, RecordSplitAtEveryByteBoundaryIsDispatchedWhole) {
     for (int cut = 1; cut < static_cast<int>(PacketSize); ++cut) {
         const QByteArray bytes = RecordBytes(Numbered(8, cut));
-        peer.send(bytes.left(cut));
-        SpinFor(2);
+        sendPart(bytes.left(cut));
         ASSERT_EQ(received.size(), static_cast<std::size_t>(cut - 1)) << "dispatched before whole at " << cut;
         peer.send(bytes.mid(cut));
         ASSERT_TRUE(SpinUntil([&] { return received.size() == static_cast<std::size_t>(cut); }));
@@ -103,11 +116,15 @@ TEST_F(LinkTest, TwoAndAHalfRecordsThenTheRest) {
         RecordBytes(Numbered(4, 1)) + RecordBytes(Numbered(5, 2)) + RecordBytes(Numbered(7, 3));
     peer.send(all.left(150));
     ASSERT_TRUE(SpinUntil([this] { return received.size() == 2; }));
-    SpinFor(10);
+    RunPosted();
     EXPECT_EQ(received.size(), 2u);
-    peer.send(all.mid(150));
-    ASSERT_TRUE(SpinUntil([this] { return received.size() == 3; }));
-    EXPECT_EQ(received[2].Kind, 7);
+    // The rest, and a whole record behind it: the half was never taken for a record of its own.
+    peer.send(all.mid(150) + RecordBytes(Numbered(9, 4)));
+    ASSERT_TRUE(SpinUntil([this] { return received.size() >= 4; }));
+    RunPosted();
+    ASSERT_EQ(received.size(), 4u);
+    EXPECT_EQ(RecordBytes(received[2]), all.mid(120));
+    EXPECT_EQ(received[3].Kind, 9);
 }
 
 TEST_F(LinkTest, SecondConnectionIsClosedAtOnceAndThePartnerStays) {
@@ -116,10 +133,12 @@ TEST_F(LinkTest, SecondConnectionIsClosedAtOnceAndThePartnerStays) {
     EXPECT_TRUE(SpinUntil([&] { return intruder.socket.state() == QAbstractSocket::UnconnectedState; }));
     intruder.send(RecordBytes(Numbered(8, 9)));
     peer.send(RecordBytes(Numbered(8, 1)));
-    ASSERT_TRUE(SpinUntil([this] { return received.size() == 1; }));
-    SpinFor(20);
-    EXPECT_EQ(received.size(), 1u);
+    peer.send(RecordBytes(Numbered(8, 2))); // behind it: what came before has been taken
+    ASSERT_TRUE(SpinUntil([this] { return received.size() >= 2; }));
+    RunPosted();
+    ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].Value, 1);
+    EXPECT_EQ(received[1].Value, 2);
 }
 
 TEST_F(LinkTest, PartnersLastRecordComesBeforeItsEnd) {
@@ -154,9 +173,23 @@ TEST(Link, BothEndsSendWithoutDelayOnceConnected) {
 }
 
 TEST(Link, SendWithoutPartnerDoesNothing) {
+    Link idle;
+    idle.send(Numbered(8, 1)); // no socket at all
+    EXPECT_FALSE(idle.isOpen());
+
+    // A record sent while nobody is connected is dropped, not kept for whoever comes.
     Link link;
+    QString error;
+    ASSERT_TRUE(link.listen(0, &error)) << error.toStdString();
     link.send(Numbered(8, 1));
-    EXPECT_FALSE(link.isOpen());
+    RawPeer peer;
+    ASSERT_TRUE(peer.connectTo(link.serverPort()));
+    ASSERT_TRUE(SpinUntil([&] { return link.isOpen(); }));
+    link.send(Numbered(8, 2));
+    link.close(); // bytes already sent still arrive, then the end
+    ASSERT_TRUE(SpinUntil([&] { return peer.socket.state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_EQ(peer.received.size(), static_cast<qsizetype>(PacketSize));
+    EXPECT_EQ(RecordFrom(peer.received).Value, 2);
 }
 
 TEST(Link, TakenPortIsReportedWithItsNumber) {

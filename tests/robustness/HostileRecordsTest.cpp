@@ -100,6 +100,10 @@ const char* Name(Carrier carrier) {
     return Names[static_cast<int>(carrier)];
 }
 
+void PrintTo(const CodeCase& c, std::ostream* out) {
+    *out << "code " << int(c.code) << " in " << Name(c.carrier);
+}
+
 class StrangeCardCodes : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(StrangeCardCodes, ShownPlayedAndSettled) {
@@ -204,6 +208,11 @@ Packet AnyRecord(std::uint8_t kind) {
 bool ServerIgnores(std::uint8_t kind) {
     return kind == pkSettings || kind == pkServerHand || kind == pkClientHand || kind == pkClientReserve ||
            kind > 9;
+}
+
+void PrintTo(const KindCase& c, std::ostream* out) {
+    *out << "kind " << int(c.kind) << " to the " << (c.copyIsServer ? "server" : "client") << " in "
+         << Name(c.phase);
 }
 
 class OutOfPlace : public ::testing::TestWithParam<KindCase> {};

@@ -69,6 +69,11 @@ struct VanishCase {
     bool reset;
 };
 
+void PrintTo(const VanishCase& c, std::ostream* out) {
+    *out << Name(c.step) << (c.serverVanishes ? ", the server goes" : ", the client goes")
+         << (c.reset ? " by a reset" : " by a close");
+}
+
 class PartnerVanishes : public ::testing::TestWithParam<VanishCase> {};
 
 TEST_P(PartnerVanishes, SurvivorSaysSoKeepsItsMoneyAndCloses) {
@@ -86,7 +91,7 @@ TEST_P(PartnerVanishes, SurvivorSaysSoKeepsItsMoneyAndCloses) {
 
     Vanish(leaver, c.reset);
     ASSERT_TRUE(SpinUntil([&] { return SaysPartnerLost(survivor); })) << "the survivor never noticed";
-    copies.settle();
+    RunPending({&survivor, &leaver});
     EXPECT_FALSE(survivor.table.closed);
     EXPECT_EQ(money(survivor), before);
     EXPECT_EQ(money(leaver), before);
@@ -95,7 +100,7 @@ TEST_P(PartnerVanishes, SurvivorSaysSoKeepsItsMoneyAndCloses) {
     if (survivor.table.buttons.stand) survivor.game.Button5Click(survivor.table.standTag);
     if (survivor.table.buttons.change) survivor.game.Button4Click();
     if (survivor.table.buttons.deal) survivor.game.Button2Click();
-    copies.settle();
+    RunPending({&survivor, &leaver});
     ExpectClosable(survivor);
     ExpectClosable(leaver);
 }
@@ -137,12 +142,15 @@ TEST_P(HalfRecordThenClose, NothingOfItIsApplied) {
     const Snapshot before = Snapshot::of(copy);
     const auto messages = copy.table.messages.size();
 
+    const auto sockets = copy.game.link().findChildren<QTcpSocket*>();
+    ASSERT_EQ(sockets.size(), 1);
+    ReadWatch reads(sockets.front());
     Packet raise = Record(pkAction, 5, 25);
     partner->send(RecordBytes(raise).left(30));
-    SpinFor(50);
+    ASSERT_TRUE(reads.waitForReadAfter(0)) << "the copy has taken the half";
     partner->socket()->disconnectFromHost();
     ASSERT_TRUE(SpinUntil([&] { return SaysPartnerLost(copy); }));
-    SpinFor(30);
+    RunPending({&copy});
 
     EXPECT_EQ(copy.table.messages.size(), messages);
     Snapshot after = Snapshot::of(copy);

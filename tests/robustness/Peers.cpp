@@ -11,12 +11,10 @@ void RawPartner::send(const QByteArray& bytes) {
     connection->flush();
 }
 
-bool RawPartner::deliver(const Packet& record, int milliseconds) {
-    const QString text = QStringLiteral("sentinel %1").arg(++sentinel_);
-    send(record);
-    send(Chat(text));
-    const QString shown = QStringLiteral("Мессага:") + text;
-    return SpinUntil([&] { return copy.table.messages.contains(shown); }, milliseconds);
+bool RawPartner::deliver(const Packet& record) {
+    const std::uint32_t number = NextSentinelNumber();
+    send(RecordBytes(record) + RecordBytes(SentinelRecord(number)));
+    return copy.watch.waitForSentinel(number);
 }
 
 std::vector<Packet> RawPartner::records() const {
@@ -123,7 +121,7 @@ Snapshot Snapshot::of(Copy& copy) {
                << flag(t.dealEnabled) << t.standCaption << QString::number(t.standTag) << flag(t.stakeShown)
                << t.bankText << t.moneyTop << t.moneyBottom << t.informations.join('|')
                << t.questions.join('|') << t.errors.join('|') << flag(t.closed) << t.connectText
-               << flag(t.okEnabled);
+               << flag(t.okEnabled) << t.message << t.messages.join('|');
     for (std::size_t i = 0; i < 10; ++i)
         shot.table << QString::number(t.sides[i]) + "/" + QString::number(t.codes[i]);
     for (const bool selected : t.selected)

@@ -22,15 +22,12 @@ public:
 
     void send(const QByteArray& bytes);
     void send(const Packet& record) { send(RecordBytes(record)); }
-    // Sends the record, then a chat behind it, and waits until the chat shows: the record has been
-    // handled by then. False when it does not show (the copy closed, for one).
-    bool deliver(const Packet& record, int milliseconds = 3000);
+    // Sends the record, then a sentinel behind it, and waits until the sentinel has come through:
+    // the record has been handled by then. False, at once, when the copy closes instead.
+    bool deliver(const Packet& record);
     // The records received from the copy so far.
     std::vector<Packet> records() const;
     bool waitForRecords(std::size_t count, int milliseconds = 5000);
-
-private:
-    int sentinel_ = 0;
 };
 
 class RawClient : public RawPartner {
@@ -56,8 +53,7 @@ Packet Record(PacketKind kind, std::uint8_t detail = 0, std::int32_t value = 0);
 Packet WithCards(Packet record, const std::array<CardCode, 5>& cards);
 Packet Chat(const QString& text);
 
-// Everything a record could change in a copy and on its table, except the message line, which
-// the chat behind every delivered record sets.
+// Everything a record could change in a copy and on its table.
 struct Snapshot {
     std::vector<long long> state;
     QStringList table;

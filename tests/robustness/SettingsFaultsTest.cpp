@@ -1,14 +1,16 @@
-// The settings file in a bad way: cut short, binary garbage, huge, not a file, unreadable or
-// unwritable. Reading gives what can be read and the defaults for the rest; a save either succeeds
-// and keeps everything else, or fails with the message and leaves the file exactly as it was.
+// The settings file in a bad way: cut short, binary garbage, huge, not a file, in no folder,
+// unreadable or unwritable. Reading gives what can be read and the defaults for the rest; a save either
+// succeeds and keeps everything else, or fails with the message and leaves the file exactly as it was.
 #include "ui/settings/SettingsFile.h"
 
 #include "tests/support/SettingsFileTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,11 +54,26 @@ bool KeepsTheRest(const QByteArray& before, const QByteArray& after) {
     return true;
 }
 
+enum class Save {
+    KeepsTheRest, // saved: our three values changed, every other line still there in order
+    Refused,      // refused for the NUL byte in it; the file is left exactly as it was
+};
+
 struct BadFile {
     const char* name;
     QByteArray bytes;
     Appearance read; // what reading it gives
+    Save save;
+    std::optional<QByteArray> saved = {}; // the whole file after the save, where it is known
+    qsizetype growth = -1;                // how many bytes the save adds, where it is known
+    bool appended = false;                // the old bytes stay as they were, ours come after them
 };
+
+void PrintTo(const BadFile& c, std::ostream* out) {
+    *out << c.name << " (" << c.bytes.size() << " bytes)";
+}
+
+const char* const NulReason = "в файле есть нулевой байт, и всё, что после него, при чтении пропало бы";
 
 class BadContents : public SettingsFile, public ::testing::WithParamInterface<BadFile> {};
 
@@ -65,23 +82,32 @@ TEST_P(BadContents, ReadsWhatItCanAndSavesWithoutLoss) {
     write(c.bytes);
     EXPECT_TRUE(Same(ReadAppearance(path()), c.read));
 
+    if (c.save == Save::Refused) {
+        expectSaveRefused(c.bytes, NulReason);
+        return;
+    }
     QString error;
-    if (SaveAppearance(path(), Wanted, &error)) {
-        EXPECT_TRUE(Same(ReadAppearance(path()), Wanted));
-        EXPECT_TRUE(KeepsTheRest(c.bytes, contents()));
-    } else {
-        EXPECT_EQ(contents(), c.bytes);
-        EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(SaveAppearance(path(), Wanted, &error)) << error.toStdString();
+    const QByteArray after = contents();
+    EXPECT_TRUE(Same(ReadAppearance(path()), Wanted));
+    EXPECT_TRUE(KeepsTheRest(c.bytes, after));
+    if (c.saved) {
+        EXPECT_EQ(after, *c.saved);
+    }
+    if (c.growth >= 0) {
+        EXPECT_EQ(after.size(), c.bytes.size() + c.growth);
+    }
+    if (c.appended) {
+        EXPECT_TRUE(after.startsWith(c.bytes));
     }
 }
 
-QByteArray Garbage(qsizetype size) {
-    QByteArray bytes(size, '\0');
-    std::uint32_t x = 12345;
-    for (char& c : bytes) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>(x >> 24);
-    }
+// Random bytes from a fixed seed; without NUL bytes on request.
+QByteArray Garbage(qsizetype size, bool withNul = true) {
+    QRandomGenerator random(1234);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(random.bounded(withNul ? 0 : 1, 256));
     return bytes;
 }
 
@@ -95,26 +121,57 @@ QByteArray TenMegabytes() {
 
 const Appearance Defaults{0, 1, 0};
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadContents,
-                         ::testing::Values(BadFile{"Truncated", "[Settings]\nBGround=2\nDeskCo", {0, 2, 0}},
-                                           BadFile{"TruncatedInSectionName", "[Sett", Defaults},
-                                           BadFile{"BinaryGarbage", Garbage(4096), Defaults},
-                                           BadFile{"GarbageAfterGoodKeys",
-                                                   QByteArray("[Settings]\nBGround=3\n") + Garbage(1000),
-                                                   {0, 3, 0}},
-                                           BadFile{"TenMegabytes", TenMegabytes(), {0, 3, 6}},
-                                           BadFile{"TenMegabytesOfGarbage", Garbage(10 * 1024 * 1024),
-                                                   Defaults}),
-                         [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+// A NUL byte ends what a reader of the file sees, so values written after it would be lost: such a
+// file is read up to it and never written.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadContents,
+    ::testing::Values(
+        BadFile{"Truncated",
+                "[Settings]\nBGround=2\nDeskCo",
+                {0, 2, 0},
+                Save::KeepsTheRest,
+                "[Settings]\nBGround=2\nDeskCo\nDeskColor=3368601\nDeskTop=5\n"},
+        BadFile{"TruncatedAfterAValue",
+                "[Settings]\nDeskColor=12\nBGro",
+                {12, 1, 0},
+                Save::KeepsTheRest,
+                "[Settings]\nDeskColor=3368601\nBGro\nBGround=2\nDeskTop=5\n"},
+        BadFile{"TruncatedInSectionName", "[Sett", Defaults, Save::KeepsTheRest},
+        BadFile{"BinaryGarbage", Garbage(4096, false), Defaults, Save::KeepsTheRest, {}, -1, true},
+        BadFile{"BinaryGarbageWithNul", QByteArray("ab\0cd", 5) + Garbage(4096), Defaults, Save::Refused},
+        BadFile{"GarbageAfterGoodKeys",
+                QByteArray("[Settings]\nBGround=3\n") + Garbage(1000),
+                {0, 3, 0},
+                Save::Refused},
+        // The two values already there are edited in place; only the missing one is added.
+        BadFile{"TenMegabytes",
+                TenMegabytes(),
+                {0, 3, 6},
+                Save::KeepsTheRest,
+                {},
+                qsizetype(sizeof("DeskColor=3368601\n") - 1)},
+        BadFile{"TenMegabytesOfGarbage", Garbage(10 * 1024 * 1024), Defaults, Save::Refused}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
-TEST_F(SettingsFile, NotAFile) {
+// Where no file can be: the path names a folder, or a folder that is not there.
+TEST_F(SettingsFile, PlacesThatAreNoFile) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("tesgal.ini")));
-    EXPECT_TRUE(Same(ReadAppearance(path()), Defaults));
-    QString error;
-    EXPECT_FALSE(SaveAppearance(path(), Wanted, &error));
-    EXPECT_EQ(error, QStringLiteral("Не удалось сохранить настройки в %1: на этом месте папка, а не файл.")
-                         .arg(QDir::toNativeSeparators(path())));
+    const QString missing = folder.filePath(QStringLiteral("no/such/folder"));
+    const std::pair<QString, QString> cases[] = {
+        {path(), QStringLiteral("на этом месте папка, а не файл.")},
+        {missing + QStringLiteral("/tesgal.ini"),
+         QStringLiteral("папки %1 нет.").arg(QDir::toNativeSeparators(missing))}};
+    for (const auto& [target, reason] : cases) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_TRUE(Same(ReadAppearance(target), Defaults));
+        QString error;
+        EXPECT_FALSE(SaveAppearance(target, Wanted, &error));
+        EXPECT_EQ(error, QStringLiteral("Не удалось сохранить настройки в %1: %2")
+                             .arg(QDir::toNativeSeparators(target), reason));
+        EXPECT_FALSE(SaveAppearance(target, Wanted, nullptr));
+    }
     EXPECT_TRUE(QFileInfo(path()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("no"))));
 }
 
 // The refusals a player can meet as root too, each with its reason.
@@ -174,6 +231,13 @@ TEST_F(AsNormalUserSettings, ReadOnlyFolder) {
                                  .arg(QDir::toNativeSeparators(folder.path()))
                                  .toUtf8()
                                  .constData());
+}
+
+TEST_F(AsNormalUserSettings, ReadOnlyFileInAReadOnlyFolder) {
+    write(Saved);
+    ASSERT_EQ(chmod(path().toLocal8Bit().constData(), 0444), 0);
+    ASSERT_EQ(chmod(folder.path().toLocal8Bit().constData(), 0555), 0);
+    expectSaveRefused(Saved, "файл открыт только для чтения");
 }
 
 } // namespace

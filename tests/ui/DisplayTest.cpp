@@ -2,7 +2,9 @@
 
 #include "ui/Pictures.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -158,13 +160,39 @@ TEST_F(TableDisplay, PartnerTextIsPlainText) {
     EXPECT_EQ(form->statusText(), QStringLiteral("Жми<b>кнопку</b>"));
 }
 
+// What the window shows, as text: every named widget, whether it is shown, where, and its text,
+// and each card's code and tag.
+QString Describe(TForm1& form) {
+    QStringList lines{form.windowTitle()};
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty()) continue;
+        QString line = widget->objectName() + (widget->isHidden() ? " hidden " : " shown ") +
+                       QString::number(widget->x()) + "," + QString::number(widget->y());
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) line += " " + label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            line += " " + button->text() + (button->isChecked() ? " checked" : "");
+        if (const auto* card = qobject_cast<const TCard*>(widget))
+            line += " card " + QString::number(card->Code()) + " tag " + QString::number(card->Tag);
+        lines << line;
+    }
+    return lines.join('\n');
+}
+
 TEST_F(TableDisplay, WithoutAGameClicksDoNothing) {
+    int clicks = 0;
     for (const char* name : {"Button2", "Button4", "Button5", "Button6", "Button7"}) {
         auto* button = Child<QPushButton>(*form, name);
         button->show();
-        QTest::mouseClick(button, Qt::LeftButton);
+        QObject::connect(button, &QPushButton::clicked, button, [&clicks] { ++clicks; });
     }
+    const QString before = Describe(*form);
+    const auto windows = QApplication::topLevelWidgets().size();
+    for (const char* name : {"Button2", "Button4", "Button5", "Button6", "Button7"})
+        QTest::mouseClick(Child<QPushButton>(*form, name), Qt::LeftButton);
     QTest::mouseClick(card(1), Qt::LeftButton);
+    EXPECT_EQ(clicks, 5) << "every click reached its button";
+    EXPECT_EQ(Describe(*form).toStdString(), before.toStdString());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows) << "no box or dialog opened";
     form->setTitle(QStringLiteral("Зельмор (Режим сервера)"));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Зельмор (Режим сервера)"));
 }

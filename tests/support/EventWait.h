@@ -1,0 +1,11 @@
+// Waiting on events, never on time: the bound of each wait only ends a wait that a fault would make
+// endless; a wait that succeeds returns as soon as its event has happened.
+#pragma once
+
+#include <functional>
+
+// Runs the event loop until the condition holds or the bound is reached; returns the condition.
+bool SpinUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+
+// Runs the events already posted in this thread: a marker posted behind them has come back.
+bool RunPosted();

@@ -1,0 +1,74 @@
+#include "LinkWatch.h"
+
+#include "EventWait.h"
+
+#include <QEvent>
+#include <QIODevice>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint8_t SentinelKind = 200;
+constexpr char SentinelMark[] = "barrier";
+
+bool IsSentinel(const Packet& record, std::uint32_t* number) {
+    if (record.Kind != SentinelKind || record.TextLength != sizeof(SentinelMark) - 1 ||
+        std::memcmp(record.Text, SentinelMark, sizeof(SentinelMark) - 1) != 0)
+        return false;
+    *number = static_cast<std::uint32_t>(record.Value);
+    return true;
+}
+
+} // namespace
+
+Packet SentinelRecord(std::uint32_t number) {
+    Packet record;
+    record.Kind = SentinelKind;
+    record.Value = static_cast<std::int32_t>(number);
+    record.setTextBytes(std::string_view(SentinelMark, sizeof(SentinelMark) - 1));
+    return record;
+}
+
+std::uint32_t NextSentinelNumber() {
+    static std::uint32_t number = 0;
+    return ++number;
+}
+
+LinkWatch::LinkWatch(Game& watched) : game(watched) {
+    Link& link = game.link();
+    // The link delivers each record from a queued call; seeing that call first lets a sentinel's
+    // mark on the buffer be taken back.
+    link.installEventFilter(this);
+    connect(&link, &Link::record, this, [this](const Packet& record) {
+        std::uint32_t number = 0;
+        if (!IsSentinel(record, &number)) {
+            ++records;
+            if (afterRecord) afterRecord(record);
+            return;
+        }
+        game.packet() = bufferBefore;
+        lastSentinel = number;
+        ++sentinels;
+    });
+    connect(&link, &Link::failed, this, [this] { ++endings; });
+    connect(&link, &Link::partnerClosed, this, [this] { ++endings; });
+}
+
+bool LinkWatch::waitForSentinel(std::uint32_t number) {
+    const int endingsBefore = endings;
+    SpinUntil([&] { return lastSentinel >= number || game.closed() || endings != endingsBefore; });
+    return lastSentinel >= number;
+}
+
+bool LinkWatch::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MetaCall) bufferBefore = game.packet();
+    return QObject::eventFilter(watched, event);
+}
+
+ReadWatch::ReadWatch(QIODevice* device) {
+    if (device) connect(device, &QIODevice::readyRead, this, [this] { ++reads; });
+}
+
+bool ReadWatch::waitForReadAfter(int count) {
+    return SpinUntil([&] { return reads > count; });
+}
