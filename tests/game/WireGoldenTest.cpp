@@ -10,7 +10,8 @@
 
 namespace {
 
-// Relays one connection from the client to the server and keeps what passes each way.
+// Relays one connection from the client to the server and keeps what passes each way (the tests'
+// own sentinels among it are left out when the streams are compared).
 class Relay {
 public:
     QByteArray toServer, toClient;
@@ -191,8 +192,10 @@ QString Hex(const QByteArray& bytes) {
 }
 
 QString Streams(const char* name, const RelayedMatch& m) {
-    return QStringLiteral("# %1: client to server\n").arg(QLatin1String(name)) + Hex(m.relay.toServer) +
-           QStringLiteral("# %1: server to client\n").arg(QLatin1String(name)) + Hex(m.relay.toClient);
+    return QStringLiteral("# %1: client to server\n").arg(QLatin1String(name)) +
+           Hex(WithoutSentinels(m.relay.toServer)) +
+           QStringLiteral("# %1: server to client\n").arg(QLatin1String(name)) +
+           Hex(WithoutSentinels(m.relay.toClient));
 }
 
 } // namespace

@@ -29,6 +29,19 @@ Packet SentinelRecord(std::uint32_t number) {
     return record;
 }
 
+QByteArray WithoutSentinels(const QByteArray& stream) {
+    QByteArray kept;
+    const auto size = static_cast<qsizetype>(PacketSize);
+    for (qsizetype offset = 0; offset < stream.size(); offset += size) {
+        const QByteArray bytes = stream.mid(offset, size);
+        Packet record;
+        std::uint32_t number = 0;
+        if (bytes.size() == size) std::memcpy(&record, bytes.constData(), PacketSize);
+        if (bytes.size() != size || !IsSentinel(record, &number)) kept += bytes;
+    }
+    return kept;
+}
+
 std::uint32_t NextSentinelNumber() {
     static std::uint32_t number = 0;
     return ++number;

@@ -9,6 +9,7 @@
 #include "game/play/Game.h"
 #include "game/rules/Packet.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,8 @@ class QIODevice;
 // A sentinel record; its number tells one from the next.
 Packet SentinelRecord(std::uint32_t number);
 std::uint32_t NextSentinelNumber();
+// A stream of whole records without the sentinels in it: what the copies themselves sent.
+QByteArray WithoutSentinels(const QByteArray& stream);
 
 // Counts what one game's link delivers and notes the sentinels among it.
 class LinkWatch : public QObject {
