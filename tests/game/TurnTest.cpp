@@ -59,7 +59,7 @@ TEST_F(Turns, TwoActionsInARowSendOnlyTheRaise) {
     server.game.RadioGroup1Click(0);
     server.game.Button5Click(1);
     server.game.RadioGroup1Click(4);
-    SpinFor(50);
+    copies.settle(); // whatever went out has arrived
     EXPECT_EQ(Seen::of(server), waiting);
     EXPECT_EQ(client.table.messages.count(QStringLiteral("Поднимаю на 5 баксов !")), 1);
     EXPECT_EQ(client.gs().ServerActs, 1);
@@ -74,7 +74,7 @@ TEST_F(Turns, OneStakePerRaise) {
     // Runs inside the first choice's pause, as a second click would.
     QTimer::singleShot(0, [&] { server.game.RadioGroup1Click(1); });
     Act(server, client, [&] { server.game.RadioGroup1Click(0); });
-    SpinFor(50);
+    copies.settle();
     EXPECT_EQ(client.table.message, QStringLiteral("Поднимаю на 5 баксов !"));
     EXPECT_FALSE(client.table.messages.contains(QStringLiteral("Поднимаю на 10 баксов !")));
     EXPECT_EQ(server.gs().ServerMoney, 490);
@@ -138,7 +138,7 @@ TEST_F(Turns, PressesOutOfTurnChangeNothing) {
     };
     for (const Moment& moment : moments) {
         moment.reach();
-        SpinFor(20);
+        copies.settle();
         Copy& presser = copies.side(moment.serverPresses);
         Copy& partner = copies.side(!moment.serverPresses);
         for (const Press& press : presses) {
@@ -147,7 +147,7 @@ TEST_F(Turns, PressesOutOfTurnChangeNothing) {
             const Seen before = Seen::of(presser), partnerBefore = Seen::of(partner);
             const auto messages = partner.table.messages.size();
             press.press(presser.game);
-            SpinFor(10);
+            copies.settle(); // anything the press sent has been handled
             EXPECT_EQ(Seen::of(presser), before) << moment.name << ": " << press.name;
             EXPECT_EQ(Seen::of(partner), partnerBefore) << moment.name << ": " << press.name;
             EXPECT_EQ(partner.table.messages.size(), messages) << moment.name << ": " << press.name;
@@ -178,7 +178,7 @@ TEST_P(CrossingOffers, LateAnswerToTheOwnQuestionChangesNothing) {
     StandOrCall(server, client);
     StandOrCall(client, server); // no payout: both at 0, both asked
     ASSERT_TRUE(SpinUntil([&] { return dealtMeanwhile; }));
-    SpinFor(50);
+    copies.settle();
     for (Copy* copy : {&server, &client}) {
         EXPECT_EQ(copy->gs().ServerMoney, 495);
         EXPECT_EQ(copy->gs().ClientMoney, 495);
