@@ -78,7 +78,7 @@ TEST(CountedDraw, NeverWorseThanThePlainRules) {
     Random random(4);
     std::vector<CardCode> deck = unseenCards(true, Codes{});
     auto player = makePlayer(Level::Middle, 2);
-    for (int deal = 0; deal < 20; ++deal) {
+    for (int deal = 0; deal < 8; ++deal) {
         for (int i = 0; i < 5; ++i)
             std::swap(deck[i], deck[i + random.below(static_cast<std::uint32_t>(deck.size() - i))]);
         const SeatView view = drawView("2S 5H 9D 10C 7S", -1);

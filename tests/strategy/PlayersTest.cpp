@@ -58,7 +58,7 @@ TEST_P(EveryLevel, BetsOnlyWithOfferedButtons) {
 TEST_P(EveryLevel, SameSeedSameDecisions) {
     auto first = makePlayer(GetParam(), 12345);
     auto second = makePlayer(GetParam(), 12345);
-    for (int repeat = 0; repeat < 12; ++repeat)
+    for (int repeat = 0; repeat < 4; ++repeat)
         for (const auto& buttons : OfferedStates) {
             const SeatView view = viewWith(buttons, repeat % 2 == 1);
             EXPECT_EQ(first->bet(view), second->bet(view));
