@@ -11,9 +11,9 @@ constexpr double PriorBluffs = 0.12;
 constexpr double WeakShare = 0.4; // a raise with a hand below this share counts as a bluff
 } // namespace
 
-void PartnerModel::answeredRaise(bool passed) {
-    ++raisesAnswered_;
-    if (passed) ++folds_;
+void PartnerModel::answeredRaise(int round, bool passed) {
+    ++raisesAnswered_[round];
+    if (passed) ++folds_[round];
 }
 
 void PartnerModel::showedAfterRaise(double share) {

@@ -9,15 +9,16 @@ namespace strategy {
 
 class PartnerModel {
 public:
-    // The partner answered one of this seat's raises.
-    void answeredRaise(bool passed);
+    // The partner answered one of this seat's raises, before the draw (round 0) or after it (1).
+    void answeredRaise(int round, bool passed);
     // A showdown showed the partner's final hand, whose share (the part of a typical partner's hands
     // with the same draw that it beats) is given; it had raised after the draw, or called a raise.
     void showedAfterRaise(double share);
     void showedAfterCall(double share);
 
-    // How often the partner passes when this seat raises.
-    double foldToRaise() const { return (folds_ + 1.4) / (raisesAnswered_ + 4.0); }
+    // How often the partner passes when this seat raises in the round.
+    int raisesAnswered(int round) const { return raisesAnswered_[round]; }
+    double foldToRaise(int round) const { return (folds_[round] + 1.4) / (raisesAnswered_[round] + 4.0); }
     // The share above which the partner's raises come, and how many of them are bluffs, as a
     // raise range (see RaiseRange).
     double raiseThreshold() const;
@@ -26,8 +27,8 @@ public:
     double callShare() const { return (calledShares_ + 0.6 * 3) / (calls_ + 3.0); }
 
 private:
-    int raisesAnswered_ = 0;
-    int folds_ = 0;
+    int raisesAnswered_[2] = {0, 0};
+    int folds_[2] = {0, 0};
     int raises_ = 0;
     double raisedShares_ = 0;
     int weakRaises_ = 0;

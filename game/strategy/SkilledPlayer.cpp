@@ -10,6 +10,9 @@ namespace strategy {
 namespace {
 
 constexpr int SampledDraws = 3000; // per way of exchanging four or five cards
+// A bluff pays when the bank it wins by the partner's passing outweighs the raises lost when it
+// answers; the margin covers the times it raises back.
+constexpr double BluffPayback = 1.3;
 
 // Thresholds on the chance of winning. Before the draw the chance is that of the best draw against
 // a typical partner's final hand; after it, against the hands a partner ends with after exchanging
@@ -93,6 +96,8 @@ Bet SkilledPlayer::open(const SeatView& view, double chance) {
     if (mixed_ && view.afterDraw) {
         // A partner that calls with weak hands is raised for value with less.
         threshold -= std::clamp(0.6 - model_.callShare(), -0.05, 0.1) * 0.5;
+        // One that hardly ever passes pays off every raise: raise for value with less.
+        if (model_.foldToRaise(1) < 0.15) threshold -= 0.06;
         if (bluffing_) return Bet::raise(raiseSize(0.75 + 0.2 * random_.unit()));
     }
     if (chance >= threshold) {
@@ -105,17 +110,20 @@ Bet SkilledPlayer::open(const SeatView& view, double chance) {
     }
     if (mixed_) {
         // Bluffs with the weakest hands, about as often as a balanced raiser's: a raise s into a
-        // bank P is a bluff s / (P + 2s) of the time, more against a partner that gives up often.
+        // bank P is a bluff s / (P + 2s) of the time, more against a partner that gives up often,
+        // and whenever its giving up pays for the raises it calls.
+        const int round = view.afterDraw ? 1 : 0;
         const int steps = raiseSize(0.6 + 0.3 * random_.unit());
         const double raise = steps * 5.0;
         const double balanced = raise / (view.bank + 2 * raise);
         const double valueShare = 1 - threshold, bluffShare = view.afterDraw ? 0.3 : 0.25;
-        const double eagerness = model_.foldToRaise() / 0.35;
+        const double folds = model_.foldToRaise(round);
+        double frequency =
+            std::clamp(balanced / (1 - balanced) * valueShare / bluffShare * folds / 0.35, 0.0, 0.6);
+        if (model_.raisesAnswered(round) >= 12 && folds * view.bank > (1 - folds) * raise * BluffPayback)
+            frequency = 0.7;
         const double weakLimit = view.afterDraw ? 0.3 : 0.45;
-        if (chance < weakLimit &&
-            random_.chance(
-                std::clamp(balanced / (1 - balanced) * valueShare / bluffShare * eagerness, 0.0, 0.6)))
-            return Bet::raise(steps);
+        if (chance < weakLimit && random_.chance(frequency)) return Bet::raise(steps);
     }
     return Bet::stand();
 }
@@ -156,7 +164,7 @@ DrawMask SkilledPlayer::draw(const SeatView& view) {
     }
     const BestDraw best = bestDraw(chances);
     // Standing pat on nothing now and then, to raise after the draw as if the hand were made.
-    if (mixed_ && best.chance < 0.3 && random_.chance(0.08 * model_.foldToRaise() / 0.35)) {
+    if (mixed_ && best.chance < 0.3 && random_.chance(0.08 * model_.foldToRaise(1) / 0.35)) {
         bluffing_ = true;
         return 0;
     }
@@ -164,7 +172,8 @@ DrawMask SkilledPlayer::draw(const SeatView& view) {
 }
 
 void SkilledPlayer::partnerActed(const SeatView& view, const PartnerAction& action) {
-    if (ownRaisedLast_ && action.action != Action::None) model_.answeredRaise(action.action == Action::Pass);
+    if (ownRaisedLast_ && action.action != Action::None)
+        model_.answeredRaise(view.afterDraw ? 1 : 0, action.action == Action::Pass);
     ownRaisedLast_ = false;
     if (action.action == Action::Raise) {
         ++partnerRaises_[view.afterDraw ? 1 : 0];

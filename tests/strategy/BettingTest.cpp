@@ -112,12 +112,13 @@ TEST(StrongLevel, MixesItsPlay) {
 
 TEST(PartnerModel, LearnsFoldsAndBluffs) {
     PartnerModel model;
-    const double typicalFolds = model.foldToRaise();
+    const double typicalFolds = model.foldToRaise(1);
     const double typicalBluffs = model.bluffWeight();
     for (int i = 0; i < 30; ++i)
-        model.answeredRaise(true);
-    EXPECT_GT(model.foldToRaise(), 0.8);
-    EXPECT_GT(model.foldToRaise(), typicalFolds);
+        model.answeredRaise(1, true);
+    EXPECT_GT(model.foldToRaise(1), 0.8);
+    EXPECT_GT(model.foldToRaise(1), typicalFolds);
+    EXPECT_DOUBLE_EQ(model.foldToRaise(0), typicalFolds); // the rounds are told apart
     for (int i = 0; i < 30; ++i)
         model.showedAfterRaise(0.1);
     EXPECT_GT(model.bluffWeight(), typicalBluffs);
