@@ -5,6 +5,7 @@
 
 #include "game/play/GameState.h"
 #include "game/play/Link.h"
+#include "game/play/SeatFacts.h"
 #include "game/play/Table.h"
 #include "game/rules/Packet.h"
 
@@ -22,6 +23,8 @@ public:
     const GameState& state() const { return gs; }
     Link& link() { return net; }
     Packet& packet() { return buffer; }
+    // What a player at this seat has been told: settings, betting, the partner's announcements.
+    SeatFacts seatFacts() const;
 
     // Port used by both roles, DefaultPort unless --port says otherwise.
     static constexpr quint16 DefaultPort = 998;
@@ -72,6 +75,10 @@ public:
     };
     void SSpich(std::uint8_t type);
 
+signals:
+    // A deal is settled and shown, before a ruined player is asked about a new match.
+    void dealEnded();
+
 private:
     void InitNetGame();
     // This side's part of an action: its money, the record's fields and text. Returns the code
@@ -82,6 +89,7 @@ private:
     // What both sides do to open a deal once the hands are shown and scored: the ante, the
     // counters of the betting round and the draw, the labels and the first mover's buttons.
     void openDeal();
+    void newDealNews();
     void onPkReady();
     void onPkSettings();
     void onPkServerHand();
@@ -126,4 +134,12 @@ private:
     // Counts new matches and deals; a question whose answer comes back after it moved is moot.
     std::uint32_t matchMoment_ = 0;
     bool showdownDone_ = false; // one showdown per deal
+    struct {
+        int partnerAnnouncements = 0;
+        int partnerDrew = -1;
+        int ownDrew = -1;
+        int dealNumber = 0;
+        int dealsBegun = 0;
+        int dealsEnded = 0;
+    } news_; // the announcements behind seatFacts()
 };

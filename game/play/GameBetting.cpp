@@ -187,6 +187,7 @@ void Game::onPkAction() {
     if ((code == acCallShow || code == acBothStandShow) && showdownDone_) return;
     gs.LastAction = code;
     gs.partnerActs() += 1;
+    news_.partnerAnnouncements += 1;
     setMessage(PacketText(buffer));
     table.ShowTurn(Turn::Own);
     // The table repaints before a showdown. Records that came in behind this one wait: applied

@@ -20,6 +20,7 @@ void Game::InitStart() {
     setMessage(QString());
     gs.MatchOver = 0;
     ++matchMoment_;
+    news_.dealNumber = 0;
 }
 
 void Game::Button2Click() {
@@ -66,6 +67,7 @@ void Game::openDeal() {
     gs.DrawsDone = 0;
     gs.ServerActs = 0;
     gs.ClientActs = 0;
+    newDealNews();
     table.setText(TableText::PartnerCombination, QString());
     showCombination(TableText::OwnCombination, gs.ownValue());
     setMessage(QString());
@@ -78,6 +80,13 @@ void Game::openDeal() {
         table.ShowTurn(Turn::Partner);
     }
     table.setStatus(QString());
+}
+
+void Game::newDealNews() {
+    news_.dealNumber += 1;
+    news_.dealsBegun += 1;
+    news_.partnerDrew = -1;
+    news_.ownDrew = -1;
 }
 
 void Game::onPkServerHand() {

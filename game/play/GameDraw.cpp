@@ -29,6 +29,7 @@ void Game::Button4Click() {
         ++count;
         hand[slot].Code = gs.ownReserve()[slot]; // reserve entry i replaces slot i
     }
+    news_.ownDrew = count;
     if (gs.SortOn == 1) ArSort(hand.data(), HandLast);
     table.repaintTable(); // the bottom row shows empty for a moment
 
@@ -59,6 +60,7 @@ void Game::Button4Click() {
 void Game::onPkDraw() {
     gs.DrawsDone = buffer.Detail;
     setMessage(PacketText(buffer));
+    news_.partnerDrew = DrawCountFromAnnouncement(PacketText(buffer));
     Hand& partner = gs.partnerHand();
     for (std::size_t i = 0; i < partner.size(); ++i)
         partner[i].Code = buffer.Cards[i];

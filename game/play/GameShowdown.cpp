@@ -93,6 +93,9 @@ void Game::EndOfDeal() {
     }
     if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
     if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) enableDeal(false);
+    news_.dealsEnded += 1;
+    emit dealEnded();
+    if (closing_) return;
     if (gs.MatchOver == 0) return;
     const std::uint32_t asked = matchMoment_;
     const bool again =

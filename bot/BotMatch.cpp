@@ -1,0 +1,120 @@
+#include "bot/BotMatch.h"
+
+#include "bot/BotCopy.h"
+#include "game/strategy/Random.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <numeric>
+
+namespace {
+
+// What one copy holds after a deal; both copies must hold the same.
+struct Settled {
+    std::int32_t serverMoney, clientMoney, bank;
+    std::array<CardCode, 5> serverHand, clientHand;
+    bool operator==(const Settled&) const = default;
+};
+
+Settled SettledOf(const GameState& gs) {
+    Settled settled{gs.ServerMoney, gs.ClientMoney, gs.Bank, {}, {}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        settled.serverHand[i] = gs.ServerHand[i].Code;
+        settled.clientHand[i] = gs.ClientHand[i].Code;
+    }
+    return settled;
+}
+
+QString Describe(const Settled& s) {
+    return QStringLiteral("money %1/%2 bank %3").arg(s.serverMoney).arg(s.clientMoney).arg(s.bank);
+}
+
+} // namespace
+
+std::array<std::uint8_t, 54> DuelDeck(std::uint64_t seed, bool serverStarts, int index) {
+    strategy::Random random(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(index) * 2 +
+                            (serverStarts ? 1 : 0));
+    std::array<std::uint8_t, 54> deck{};
+    std::iota(deck.begin(), deck.end(), std::uint8_t{1});
+    for (std::uint32_t i = 53; i > 0; --i)
+        std::swap(deck[i], deck[random.below(i + 1)]);
+    return deck;
+}
+
+MatchResult PlayMatch(const MatchPlan& setup) {
+    MatchResult result;
+    BotCopy server(strategy::makePlayer(setup.serverLevel, setup.serverSeed), 0);
+    BotCopy client(strategy::makePlayer(setup.clientLevel, setup.clientSeed), 0);
+    server.table.answers.serve = true;
+    server.table.answers.settings = setup.settings;
+    server.game.setPort(0);
+    server.seat.setDealLimit(setup.deals);
+    for (BotCopy* copy : {&server, &client}) {
+        copy->game.setRemarkNumber([] { return 0; });
+        copy->table.told = [](const QString&) {};
+    }
+
+    // Each deal's deck comes from the stream of the player who opens it.
+    std::array<int, 2> nextIndex{0, 0};
+    struct Before {
+        std::int32_t serverMoney = 0, clientMoney = 0;
+        bool serverStarts = false;
+        int index = 0;
+    } before;
+    server.game.setShuffle([&](std::uint8_t* deck) {
+        const GameState& gs = server.gs();
+        before.serverStarts = gs.ServerStarts != 1; // the deal hands the first move on
+        before.index = nextIndex[before.serverStarts ? 1 : 0]++;
+        before.serverMoney = gs.ServerMoney;
+        before.clientMoney = gs.ClientMoney;
+        const auto cards = DuelDeck(setup.deckSeed, before.serverStarts, before.index);
+        std::copy(cards.begin(), cards.end(), deck);
+    });
+
+    std::vector<Settled> serverSettled, clientSettled;
+    QObject::connect(&server.seat, &BotSeat::dealSettled, &server.seat, [&] {
+        const GameState& gs = server.gs();
+        serverSettled.push_back(SettledOf(gs));
+        result.deals.push_back({before.serverStarts, before.index, gs.ServerMoney - before.serverMoney,
+                                gs.ClientMoney - before.clientMoney});
+        if (gs.ServerMoney <= 0 || gs.ClientMoney <= 0) ++result.restarts;
+    });
+    QObject::connect(&client.seat, &BotSeat::dealSettled, &client.seat,
+                     [&] { clientSettled.push_back(SettledOf(client.gs())); });
+
+    QEventLoop loop;
+    const auto checkDone = [&] {
+        if (server.table.isClosed() && client.table.isClosed()) loop.quit();
+    };
+    server.table.closed = checkDone;
+    client.table.closed = checkDone;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, &loop, [&] {
+            client.game.setPort(server.game.link().serverPort());
+            client.table.chooseMode();
+        });
+        server.game.FormActivate();
+        QTimer::singleShot(0, &loop, [&] { client.game.FormActivate(); });
+    });
+    QTimer::singleShot(setup.timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    result.finished = server.table.isClosed() && client.table.isClosed();
+    if (!result.finished) result.problem = QStringLiteral("the match stalled after %1 deals").arg(result.deals.size());
+    if (serverSettled.size() != clientSettled.size() && result.problem.isEmpty())
+        result.problem = QStringLiteral("the server settled %1 deals, the client %2")
+                             .arg(serverSettled.size())
+                             .arg(clientSettled.size());
+    const std::size_t common = std::min(serverSettled.size(), clientSettled.size());
+    for (std::size_t i = 0; i < common && result.problem.isEmpty(); ++i)
+        if (!(serverSettled[i] == clientSettled[i]))
+            result.problem = QStringLiteral("deal %1: the server holds %2, the client %3")
+                                 .arg(i + 1)
+                                 .arg(Describe(serverSettled[i]), Describe(clientSettled[i]));
+    for (const auto& decision : server.seat.decisions())
+        result.serverMicros.push_back(decision.micros);
+    for (const auto& decision : client.seat.decisions())
+        result.clientMicros.push_back(decision.micros);
+    return result;
+}

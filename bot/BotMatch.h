@@ -1,0 +1,48 @@
+// A match between two computer partners in one program, over loopback, as fast as they can play:
+// the duel tool and the tests run it. It deals from decks of its own seed, records what every deal
+// was worth to each seat and checks after every deal that both copies agree.
+#pragma once
+
+#include "game/strategy/Player.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct MatchPlan {
+    strategy::Level serverLevel = strategy::Level::Middle;
+    strategy::Level clientLevel = strategy::Level::Middle;
+    std::uint64_t serverSeed = 1;
+    std::uint64_t clientSeed = 2;
+    std::uint64_t deckSeed = 3;
+    int deals = 100; // the server leaves after this many deals
+    // The settings dialog's items: 3 rounds, 1000 each, jokers, sorted.
+    std::array<int, 4> settings{0, 3, 0, 0};
+    int timeoutMs = 600000;
+};
+
+struct DealRecord {
+    // Which deck of the match's seed was dealt: the deals opened by the server and those opened by
+    // the client each take their own numbered stream, so two matches with the seats swapped give
+    // the same cards to the same positions.
+    bool serverStarts = false;
+    int index = 0;
+    std::int32_t serverResult = 0; // money after the deal minus money before its ante
+    std::int32_t clientResult = 0;
+};
+
+struct MatchResult {
+    bool finished = false; // both copies closed before the time was up
+    QString problem;       // the first disagreement between the copies, or why the match stalled
+    std::vector<DealRecord> deals;
+    int restarts = 0;
+    std::vector<std::int64_t> serverMicros, clientMicros; // every decision's time
+};
+
+// The deck both matches of a duplicate pair deal: 54 codes, shuffled from the seed, the stream and
+// the index alone.
+std::array<std::uint8_t, 54> DuelDeck(std::uint64_t seed, bool serverStarts, int index);
+
+// Runs the match in the calling thread's event loop.
+MatchResult PlayMatch(const MatchPlan& plan);

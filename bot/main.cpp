@@ -1,0 +1,95 @@
+// zelmor-bot: the computer partner of zelmor, a program without a window.
+#include "bot/BotCopy.h"
+#include "bot/BotOptions.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <random>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+void Say(const QString& text) {
+    std::fprintf(stderr, "zelmor-bot: %s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zelmor-bot"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+
+    const BotCommandLine commandLine = ParseBotCommandLine(QCoreApplication::arguments());
+    if (commandLine.outcome == BotCommandLine::Outcome::Done) {
+        std::fputs(qPrintable(commandLine.output), stdout);
+        return 0;
+    }
+    if (commandLine.outcome == BotCommandLine::Outcome::Error) {
+        Say(commandLine.output);
+        std::fputs("Try 'zelmor-bot --help' for more information.\n", stderr);
+        return 2;
+    }
+    const BotOptions& options = commandLine.options;
+    const std::uint64_t seed = options.seeded ? options.seed : std::random_device{}();
+
+    BotCopy copy(strategy::makePlayer(options.level, seed), options.thinkMs);
+    copy.table.answers.serve = options.serve;
+    copy.table.answers.host = options.host;
+    copy.table.answers.settings = options.settings;
+    copy.table.setPauses(options.thinkMs > 0);
+    copy.game.setPort(options.port);
+    if (options.serve && options.seeded) copy.seedDeals(seed);
+    copy.seat.setDealLimit(options.deals);
+
+    int exitCode = 0;
+    copy.table.told = [](const QString& text) { Say(text); };
+    copy.table.closed = [&] {
+        if (copy.table.connectFailed()) exitCode = 1;
+        QCoreApplication::exit(exitCode);
+    };
+    // A partner gone without a goodbye ends the match; there is nobody left to tell.
+    QObject::connect(&copy.game.link(), &Link::partnerClosed, &app, [&] {
+        if (copy.table.isClosed()) return;
+        Say(QStringLiteral("the partner is gone"));
+        exitCode = 1;
+        copy.table.endProgram();
+    });
+
+    // Ctrl+C or a terminate request: leave the way a person closes the window, telling the partner.
+    if (::pipe(signalPipe) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [&] {
+            char byte = 0;
+            [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
+            if (copy.table.isClosed()) return;
+            if (copy.table.connecting())
+                copy.table.endProgram();
+            else
+                copy.seat.leave();
+        });
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+    }
+
+    QTimer::singleShot(0, &app, [&] {
+        if (options.serve)
+            QTimer::singleShot(0, &app, [&] {
+                if (const quint16 port = copy.game.link().serverPort())
+                    Say(QStringLiteral("waiting for a partner on port %1").arg(port));
+            });
+        copy.game.FormActivate();
+    });
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+#include "game/play/SeatFacts.h"
+
+#include "game/play/Game.h"
+
+#include <QRegularExpression>
+
+int DrawCountFromAnnouncement(const QString& text) {
+    static const QRegularExpression announcement(QStringLiteral("^Я выкинул ([0-5]) Карт\\(ы\\)$"));
+    const QRegularExpressionMatch match = announcement.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+SeatFacts Game::seatFacts() const {
+    SeatFacts facts;
+    facts.isServer = gs.IsServer != 0;
+    facts.ownStarts = gs.ownStart();
+    facts.jokersOn = gs.JokersOn != 0;
+    facts.sortOn = gs.SortOn != 0;
+    facts.raiseLimit = gs.RaiseLimit;
+    facts.startMoney = gs.StartMoney;
+    facts.pending = gs.LastBet;
+    facts.ownActs = gs.IsServer ? gs.ServerActs : gs.ClientActs;
+    facts.partnerActs = gs.IsServer ? gs.ClientActs : gs.ServerActs;
+    facts.ownDrawn = gs.MyDraws != 0;
+    facts.drawsDone = gs.DrawsDone;
+    facts.partnerLastCode = gs.LastAction;
+    facts.partnerAnnouncements = news_.partnerAnnouncements;
+    facts.partnerDrew = news_.partnerDrew;
+    facts.ownDrew = news_.ownDrew;
+    facts.dealNumber = news_.dealNumber;
+    facts.dealsBegun = news_.dealsBegun;
+    facts.dealsEnded = news_.dealsEnded;
+    return facts;
+}
