@@ -101,7 +101,8 @@ MatchResult PlayMatch(const MatchPlan& setup) {
     loop.exec();
 
     result.finished = server.table.isClosed() && client.table.isClosed();
-    if (!result.finished) result.problem = QStringLiteral("the match stalled after %1 deals").arg(result.deals.size());
+    if (!result.finished)
+        result.problem = QStringLiteral("the match stalled after %1 deals").arg(result.deals.size());
     if (serverSettled.size() != clientSettled.size() && result.problem.isEmpty())
         result.problem = QStringLiteral("the server settled %1 deals, the client %2")
                              .arg(serverSettled.size())

@@ -74,10 +74,11 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
                                    QStringLiteral("Leaves after N deals (default: plays until the partner "
                                                   "leaves)."),
                                    QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption money(QStringLiteral("money"),
-                                   QStringLiteral("Hosting: money for each player, 100, 200, 500 (default) or "
-                                                  "1000."),
-                                   QStringLiteral("N"), QStringLiteral("500"));
+    const QCommandLineOption money(
+        QStringLiteral("money"),
+        QStringLiteral("Hosting: money for each player, 100, 200, 500 (default) or "
+                       "1000."),
+        QStringLiteral("N"), QStringLiteral("500"));
     const QCommandLineOption rounds(QStringLiteral("rounds"),
                                     QStringLiteral("Hosting: betting rounds, 3 (default), 5 or unlimited."),
                                     QStringLiteral("N"), QStringLiteral("3"));
@@ -108,20 +109,24 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     if (parser.isSet(connectTo)) options.host = parser.value(connectTo).trimmed();
     if (options.serve == parser.isSet(connectTo))
         return fail(QStringLiteral("give either --connect HOST or --serve"));
-    if (parser.isSet(connectTo) && options.host.isEmpty()) return fail(QStringLiteral("--connect needs a host"));
+    if (parser.isSet(connectTo) && options.host.isEmpty())
+        return fail(QStringLiteral("--connect needs a host"));
 
     bool valid = false;
     const uint portValue = parser.value(port).toUInt(&valid);
     if (!valid || portValue < 1 || portValue > 65535)
-        return fail(QStringLiteral("invalid port '%1': give a number from 1 to 65535").arg(parser.value(port)));
+        return fail(
+            QStringLiteral("invalid port '%1': give a number from 1 to 65535").arg(parser.value(port)));
     options.port = static_cast<quint16>(portValue);
 
     if (!LevelFromName(parser.value(level), &options.level))
-        return fail(QStringLiteral("unknown level '%1': give easy, middle or strong").arg(parser.value(level)));
+        return fail(
+            QStringLiteral("unknown level '%1': give easy, middle or strong").arg(parser.value(level)));
 
     if (parser.isSet(seed)) {
         const qulonglong seedValue = parser.value(seed).toULongLong(&valid);
-        if (!valid) return fail(QStringLiteral("invalid seed '%1': give a whole number").arg(parser.value(seed)));
+        if (!valid)
+            return fail(QStringLiteral("invalid seed '%1': give a whole number").arg(parser.value(seed)));
         options.seed = seedValue;
         options.seeded = true;
     }
@@ -142,10 +147,13 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     const int jokers_ = ItemOf(parser.value(jokers), {"yes", "no"});
     const int sort_ = ItemOf(parser.value(sort), {"yes", "no"});
     if (rounds_ < 0)
-        return fail(QStringLiteral("invalid --rounds '%1': give 3, 5 or unlimited").arg(parser.value(rounds)));
+        return fail(
+            QStringLiteral("invalid --rounds '%1': give 3, 5 or unlimited").arg(parser.value(rounds)));
     if (money_ < 0)
-        return fail(QStringLiteral("invalid --money '%1': give 100, 200, 500 or 1000").arg(parser.value(money)));
-    if (jokers_ < 0) return fail(QStringLiteral("invalid --jokers '%1': give yes or no").arg(parser.value(jokers)));
+        return fail(
+            QStringLiteral("invalid --money '%1': give 100, 200, 500 or 1000").arg(parser.value(money)));
+    if (jokers_ < 0)
+        return fail(QStringLiteral("invalid --jokers '%1': give yes or no").arg(parser.value(jokers)));
     if (sort_ < 0) return fail(QStringLiteral("invalid --sort '%1': give yes or no").arg(parser.value(sort)));
     options.settings = {rounds_, money_, jokers_, sort_};
     return result;

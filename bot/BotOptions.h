@@ -10,7 +10,7 @@
 
 struct BotOptions {
     bool serve = false;
-    QString host;      // --connect HOST
+    QString host; // --connect HOST
     quint16 port = 998;
     strategy::Level level = strategy::Level::Middle;
     std::uint64_t seed = 0;

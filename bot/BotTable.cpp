@@ -112,7 +112,10 @@ bool BotTable::question(const QString& text) {
 }
 
 void BotTable::socketError(const QString& message, const QString& report) {
-    if (told) told(message.isEmpty() ? report : report.isEmpty() ? message : message + QStringLiteral(": ") + report);
+    if (told)
+        told(message.isEmpty()  ? report
+             : report.isEmpty() ? message
+                                : message + QStringLiteral(": ") + report);
     if (connecting_ || (modeChosen_ && !connectAccepted_)) {
         connectFailed_ = true;
         finishConnecting(false);

@@ -17,17 +17,17 @@ public:
     // The seat's answers: how the connect dialog and the match settings dialog are gone through, and
     // the two questions of a ruined match. Set by the seat before the game starts.
     struct Answers {
-        bool serve = false;                       // be the server, else the client
+        bool serve = false;                         // be the server, else the client
         QString host = QStringLiteral("127.0.0.1"); // the client connects here
-        SettingsSelection settings{0, 2, 0, 0};   // items of the settings dialog's four groups
-        std::function<bool()> offerRestart;       // "Предложишь сыгрануть еще разок ?"
-        std::function<bool()> acceptRestart;      // "... Начнем ?"
+        SettingsSelection settings{0, 2, 0, 0};     // items of the settings dialog's four groups
+        std::function<bool()> offerRestart;  // "Предложишь сыгрануть еще разок ?"
+        std::function<bool()> acceptRestart; // "... Начнем ?"
     };
 
     Answers answers;
-    std::function<void()> changed;                         // anything shown changed
-    std::function<void(const QString&)> told;               // boxes, errors: what a person would read
-    std::function<void()> closed;                          // the table was closed or the program ended
+    std::function<void()> changed;            // anything shown changed
+    std::function<void(const QString&)> told; // boxes, errors: what a person would read
+    std::function<void()> closed;             // the table was closed or the program ended
     void setGame(Game* game) { game_ = game; }
 
     // Presses the connect dialog's mode button the answers ask for. The start sequence does it when it

@@ -74,9 +74,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption pairsOption(QStringLiteral("pairs"),
                                          QStringLiteral("Duplicate deal pairs per line (default 2000)."),
                                          QStringLiteral("N"), QStringLiteral("2000"));
-    const QCommandLineOption onlyOption(
-        QStringLiteral("only"), QStringLiteral("One line instead of the ladder, e.g. strong,middle."),
-        QStringLiteral("A,B"));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("One line instead of the ladder, e.g. strong,middle."),
+                                        QStringLiteral("A,B"));
     const QCommandLineOption jobsOption(QStringLiteral("jobs"),
                                         QStringLiteral("Matches played at once (default 4)."),
                                         QStringLiteral("N"), QStringLiteral("4"));
@@ -105,8 +105,10 @@ int main(int argc, char* argv[]) {
         }
         pairings.push_back(pairing);
     } else {
-        pairings = {{Level::AlwaysCall, Level::Random}, {Level::Easy, Level::AlwaysCall},
-                    {Level::Middle, Level::Easy},       {Level::Strong, Level::Middle},
+        pairings = {{Level::AlwaysCall, Level::Random},
+                    {Level::Easy, Level::AlwaysCall},
+                    {Level::Middle, Level::Easy},
+                    {Level::Strong, Level::Middle},
                     {Level::Strong, Level::Strong}};
     }
 
@@ -134,7 +136,8 @@ int main(int argc, char* argv[]) {
                 MatchPlan setup;
                 setup.serverLevel = task.firstServes ? pairing.first : pairing.second;
                 setup.clientLevel = task.firstServes ? pairing.second : pairing.first;
-                const std::uint64_t base = seed * 1000003 + task.pairing * 7919 + static_cast<std::uint64_t>(task.chunk);
+                const std::uint64_t base =
+                    seed * 1000003 + task.pairing * 7919 + static_cast<std::uint64_t>(task.chunk);
                 // Each player keeps its own seed whichever seat it takes.
                 setup.serverSeed = base * 2 + (task.firstServes ? 0 : 1);
                 setup.clientSeed = base * 2 + (task.firstServes ? 1 : 0);
@@ -183,10 +186,11 @@ int main(int argc, char* argv[]) {
         }
         const Outcome outcome = Summarise(samples);
         std::printf("%-8s %-8s %8zu %+10.2f [%+7.2f, %+7.2f]\n", Name(pairings[p].first).c_str(),
-                    Name(pairings[p].second).c_str(), outcome.pairs, outcome.mean, outcome.mean - outcome.half,
-                    outcome.mean + outcome.half);
+                    Name(pairings[p].second).c_str(), outcome.pairs, outcome.mean,
+                    outcome.mean - outcome.half, outcome.mean + outcome.half);
     }
-    std::printf("\n%-8s %10s %8s %8s %8s %8s\n", "level", "decisions", "p50 ms", "p90 ms", "p99 ms", "max ms");
+    std::printf("\n%-8s %10s %8s %8s %8s %8s\n", "level", "decisions", "p50 ms", "p90 ms", "p99 ms",
+                "max ms");
     for (auto& [level, times] : micros)
         std::printf("%-8s %10zu %8.3f %8.3f %8.3f %8.3f\n", Name(level).c_str(), times.size(),
                     Percentile(times, 0.5), Percentile(times, 0.9), Percentile(times, 0.99),
