@@ -1,5 +1,7 @@
 #include "bot/BotOptions.h"
 
+#include "ZelmorVersion.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -99,7 +101,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         result.outcome = BotCommandLine::Outcome::Done;
-        result.output = QStringLiteral("zelmor-bot %1\n").arg(QStringLiteral(PROJECT_VERSION));
+        result.output = QStringLiteral("zelmor-bot %1\n").arg(QStringLiteral(ZELMOR_VERSION));
         return result;
     }
     if (!parser.positionalArguments().isEmpty())

@@ -2,6 +2,8 @@
 #include "bot/BotCopy.h"
 #include "bot/BotOptions.h"
 
+#include "ZelmorVersion.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -29,7 +31,7 @@ void Say(const QString& text) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelmor-bot"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELMOR_VERSION));
 
     const BotCommandLine commandLine = ParseBotCommandLine(QCoreApplication::arguments());
     if (commandLine.outcome == BotCommandLine::Outcome::Done) {
