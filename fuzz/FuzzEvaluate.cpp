@@ -1,17 +1,23 @@
 // The hand evaluation on arbitrary slot bytes (any Code, Suit, Rank and Mark, 0 and 55..255
 // included) and any `last`: memory-safe, and two runs on copies give the same values and marks.
-// Well-formed dealt hands must also get a value that has a name.
+// Well-formed dealt hands must also get a value that has a name, and every well-formed hand of at
+// most two jokers the value of the plain reference evaluator of the benchmarks. The shuffle takes
+// any `last` and leaves a permutation of what it wrote, touching nothing beyond it.
 //
 // Input: [hand A: 20 bytes] [hand B: 20 bytes] [lastA: 4] [lastB: 4] [value: 4] [order: 1]
+//        [shuffle last: 4]
 #include "FuzzInput.h"
 
 #include "Poker/Poker.h"
+#include "bench/rules/ReferenceEvaluator.h"
 #include "game/rules/HandComparison.h"
 #include "game/rules/HandEvaluation.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +45,17 @@ bool Dealable(const Hand& hand) {
     return true;
 }
 
+// Real codes only, and no more jokers than the deck holds (codes above 52 all read as jokers). Equal
+// cards are fine: the reference evaluator agrees on those too.
+bool WithinTheDeck(const Hand& hand) {
+    int jokers = 0;
+    for (const CardSlot& slot : hand) {
+        if (slot.Code == 0) return false;
+        jokers += slot.Code >= FirstJoker;
+    }
+    return jokers <= 2;
+}
+
 // Evaluates twice on copies; both runs must agree on the value and on every byte of the hand.
 HandValue Evaluate(Hand& hand, int last) {
     Hand again = hand;
@@ -64,6 +81,28 @@ void Name(HandValue value) {
     if (!named) Check(first == "unchanged");
 }
 
+// CardSort on a deck of exactly last + 1 bytes (ASan sees a write past it): afterwards the deck
+// holds each code it filled in, (i + 1) as a byte for i = 0..last, as often as before. A negative
+// last writes nothing. Decks are kept below 4096 cards, which still wraps the byte codes.
+void Shuffle(std::int32_t last) {
+    if (last < 0) {
+        std::array<std::uint8_t, 4> untouched{7, 7, 7, 7};
+        CardSort(untouched.data(), last);
+        Check(untouched == (std::array<std::uint8_t, 4>{7, 7, 7, 7}));
+        return;
+    }
+    last %= 4096;
+    std::vector<std::uint8_t> deck(static_cast<std::size_t>(last) + 1, 0);
+    CardSort(deck.data(), last);
+    std::array<int, 256> count{};
+    for (std::int32_t i = 0; i <= last; ++i)
+        ++count[static_cast<std::uint8_t>(i + 1)];
+    for (const std::uint8_t code : deck)
+        --count[code];
+    for (const int left : count)
+        Check(left == 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -75,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lastB = input.int32();
     const HandValue anyValue = input.int32();
     const std::uint8_t order = input.byte();
+    const std::int32_t shuffleLast = input.int32();
 
     // Raw bytes, exactly as they came.
     Hand rawA = a, rawB = b;
@@ -94,6 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const HandValue ga = Evaluate(goodA, HandLast);
     const HandValue gb = Evaluate(goodB, HandLast);
+    if (WithinTheDeck(goodA)) Check(ReferenceEvaluate(goodA) == ga);
+    if (WithinTheDeck(goodB)) Check(ReferenceEvaluate(goodB) == gb);
     CompareBoth(goodA, HandLast, goodB, HandLast, ga, gb);
     if (Dealable(goodA)) {
         std::string text;
@@ -106,5 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const CardSlot& slot : a)
         Check(GetNameSt(slot.Code) != nullptr);
+    Shuffle(shuffleLast);
     return 0;
 }

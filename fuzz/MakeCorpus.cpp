@@ -192,22 +192,22 @@ int main(int argc, char** argv) {
         QByteArray bytes;
     };
     const std::vector<HandSeed> hands = {
-        {"nothing_vs_pair",
-         hand({1, 6, 11, 20, 30}) + hand({1, 2, 11, 20, 30}) + int32(4) + int32(4) + int32(0) + '\0'},
-        {"two_pairs",
-         hand({1, 2, 5, 6, 30}) + hand({9, 10, 13, 14, 29}) + int32(4) + int32(4) + int32(100) + '\1'},
-        {"straight_flush",
-         hand({1, 5, 9, 13, 17}) + hand({21, 25, 29, 33, 37}) + int32(4) + int32(4) + int32(700) + '\0'},
-        {"jokers",
-         hand({53, 54, 1, 2, 3}) + hand({53, 49, 50, 51, 52}) + int32(4) + int32(4) + int32(800) + '\1'},
-        {"flush_vs_flush",
-         hand({1, 9, 17, 25, 41}) + hand({5, 13, 21, 33, 45}) + int32(4) + int32(4) + int32(400) + '\0'},
-        {"full_house",
-         hand({1, 2, 3, 5, 6}) + hand({53, 9, 10, 13, 14}) + int32(4) + int32(4) + int32(500) + '\0'},
-        {"bad_codes",
-         hand({0, 55, 255, 53, 54}) + hand({0, 0, 0, 0, 0}) + int32(4) + int32(4) + int32(-1) + '\1'},
-        {"odd_last",
-         hand({1, 2, 3, 4, 5}) + hand({6, 7, 8, 9, 10}) + int32(-7) + int32(1000000) + int32(899) + '\0'},
+        {"nothing_vs_pair", hand({1, 6, 11, 20, 30}) + hand({1, 2, 11, 20, 30}) + int32(4) + int32(4) +
+                                int32(0) + '\0' + int32(53)},
+        {"two_pairs", hand({1, 2, 5, 6, 30}) + hand({9, 10, 13, 14, 29}) + int32(4) + int32(4) + int32(100) +
+                          '\1' + int32(53)},
+        {"straight_flush", hand({1, 5, 9, 13, 17}) + hand({21, 25, 29, 33, 37}) + int32(4) + int32(4) +
+                               int32(700) + '\0' + int32(0)},
+        {"jokers", hand({53, 54, 1, 2, 3}) + hand({53, 49, 50, 51, 52}) + int32(4) + int32(4) + int32(800) +
+                       '\1' + int32(255)},
+        {"flush_vs_flush", hand({1, 9, 17, 25, 41}) + hand({5, 13, 21, 33, 45}) + int32(4) + int32(4) +
+                               int32(400) + '\0' + int32(53)},
+        {"full_house", hand({1, 2, 3, 5, 6}) + hand({53, 9, 10, 13, 14}) + int32(4) + int32(4) + int32(500) +
+                           '\0' + int32(256)},
+        {"bad_codes", hand({0, 55, 255, 53, 54}) + hand({0, 0, 0, 0, 0}) + int32(4) + int32(4) + int32(-1) +
+                          '\1' + int32(-1)},
+        {"odd_last", hand({1, 2, 3, 4, 5}) + hand({6, 7, 8, 9, 10}) + int32(-7) + int32(1000000) +
+                         int32(899) + '\0' + int32(4095)},
     };
     for (const HandSeed& seed : hands)
         ok &= Write(root.filePath(QStringLiteral("fuzz_evaluate/%1").arg(seed.name)), seed.bytes);
