@@ -49,7 +49,7 @@ public:
     // The table's handlers.
     void InitStart();
     void Button2Click();              // deal
-    void Button5Click(int tag);       // raise, stand or call, pass
+    void Button5Click(int tag);       // a BetTag: raise, stand, pass or call
     void RadioGroup1Click(int index); // stake chosen, 0..4
     void Card2Click(int slot);        // bottom-row card 0..4
     void Button4Click();              // draw

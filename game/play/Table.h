@@ -69,8 +69,8 @@ public:
     virtual void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) {
         (void)bank, (void)own, (void)partner;
     }
-    // Shows a complete hand on a row, each card with the given side; on the bottom row every card
-    // chosen for exchange is put back (not chosen, not raised).
+    // Shows a complete hand on a row, each card with the given side. Showing a card clears its
+    // choice for exchange (cardSelected is false after it) but does not move a raised card back.
     virtual void RowCard(const Hand& hand, CardSide side, Row row) { (void)hand, (void)side, (void)row; }
     virtual void setCardSide(Row row, int slot, CardSide side) { (void)row, (void)slot, (void)side; }
     // Puts the card back the player chose on all ten cards (cards showing a face stay as they are).
