@@ -102,6 +102,12 @@ private:
     void onPkRestart();
     void onSocketError(Link::Operation operation, const QString& report);
     void onPartnerClosed();
+    // The partner connection ended without a goodbye. In the connect dialog the player may connect
+    // anew (client) or wait for another client (server); once the match began nothing more can happen
+    // but closing the table.
+    void connectionEnded();
+    // The status line; once the partner is lost it keeps saying so.
+    void showStatus(const QString& text);
     void showCombination(TableText where, HandValue value);
     void setMessage(const QString& text) { table.setText(TableText::Message, text); }
     void showMoney() { table.ShowMoney(gs.Bank, gs.ownMoney(), gs.partnerMoney()); }
@@ -121,6 +127,8 @@ private:
     quint16 port_ = DefaultPort;
     bool closing_ = false;
     bool leaveReceived_ = false; // the partner said goodbye: its connection's end is no error
+    bool matchStarted_ = false;  // the connect dialog closed with OK
+    bool partnerLost_ = false;   // after that, the connection ended without a goodbye
     std::function<void(std::uint8_t* deck)> shuffle_;
     std::function<int()> remarkNumber_;
 

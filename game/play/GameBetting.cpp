@@ -62,13 +62,13 @@ bool Game::mayAct(std::uint8_t code) const {
 }
 
 void Game::offer(const Buttons& moves) {
-    moves_.offered = moves;
+    moves_.offered = partnerLost_ ? Buttons::None : moves; // nobody is there to answer a move
     if (moves_.stakeOpen) {
         // Whatever ends the turn closes a stake group left open.
         moves_.stakeOpen = false;
         table.showStakeGroup(false);
     }
-    table.ShowButtons(moves);
+    table.ShowButtons(moves_.offered);
 }
 
 void Game::enableDeal(bool enabled) {

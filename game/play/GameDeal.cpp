@@ -79,7 +79,7 @@ void Game::openDeal() {
         offer(Buttons::None);
         table.ShowTurn(Turn::Partner);
     }
-    table.setStatus(QString());
+    showStatus(QString());
 }
 
 void Game::newDealNews() {

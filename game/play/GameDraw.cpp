@@ -13,7 +13,7 @@ void Game::Card2Click(int slot) {
 void Game::Button4Click() {
     if (!moves_.offered.change || closing_) return; // not offered: it is not this side's draw
     if (!gs.IsServer && gs.DrawsDone == 0) {
-        table.setStatus(QStringLiteral("Сервер поменяет тогда нажимай."));
+        showStatus(QStringLiteral("Сервер поменяет тогда нажимай."));
         return;
     }
     Hand hand = gs.ownHand();
@@ -53,7 +53,7 @@ void Game::Button4Click() {
     gs.ServerActs = 0;
     gs.LastBet = 0;
     gs.LastAction = 0;
-    table.setStatus(QString());
+    showStatus(QString());
     if (gs.DrawsDone >= 2 && gs.ownStart()) offer(Buttons::Open);
 }
 

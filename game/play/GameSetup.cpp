@@ -12,6 +12,7 @@ void Game::FormActivate() {
         return;
     }
     if (closing_) return;
+    matchStarted_ = true;
     setup.ReadSettings();
     if (gs.IsServer) {
         gs.JokersOn = 1;
@@ -34,6 +35,7 @@ void Game::FormActivate() {
     // No event may come in between: a pkReady is handled only after the deal button is disabled.
     InitStart();
     enableDeal(false);
+    if (gs.IsServer) showStatus(QStringLiteral("Ждем, пока клиент нажмет OK."));
 }
 
 void Game::ConnectServerClick() {
@@ -105,6 +107,7 @@ void Game::InitNetGame() {
 
 void Game::onPkReady() {
     enableDeal(true);
+    showStatus(QStringLiteral("Клиент готов. \"Замесить\" - первая сдача."));
 }
 
 void Game::onPkSettings() {
@@ -148,8 +151,9 @@ void Game::FormCloseQuery() {
 void Game::onSocketError(Link::Operation operation, const QString& report) {
     if (closing_ || leaveReceived_) return;
     if (gs.IsServer) {
-        table.socketError(QString(), report);
-        if (!closing_) table.setStatus(QStringLiteral("Связь с партнером потеряна."));
+        // A client that leaves before OK is no error: the server waits for the next one.
+        if (matchStarted_) table.socketError(QString(), report);
+        if (!closing_) connectionEnded();
         return;
     }
     QString message;
@@ -168,12 +172,44 @@ void Game::onSocketError(Link::Operation operation, const QString& report) {
         break;
     }
     table.socketError(message, report);
-    if (!closing_) setup.setModeButtonsEnabled(false, true);
+    if (closing_) return;
+    if (operation == Link::Operation::Connect) {
+        setup.setModeButtonsEnabled(false, true);
+        setup.connectStatus(
+            QStringLiteral("Соединиться не удалось. Проверьте адрес и нажмите «Быть клиентом»."));
+        return;
+    }
+    connectionEnded();
 }
 
 void Game::onPartnerClosed() {
     // A connection that ends without a goodbye stops the game; the window stays usable and closing
     // it sends nothing.
     if (closing_ || leaveReceived_) return;
+    connectionEnded();
+}
+
+void Game::connectionEnded() {
+    if (!matchStarted_) {
+        setup.setConnectOkEnabled(false);
+        if (gs.IsServer) {
+            net.releasePartner();
+            setup.connectStatus(QStringLiteral("Клиент отцепился. Ждем клиента..."));
+        } else {
+            setup.setModeButtonsEnabled(false, true);
+            setup.connectStatus(
+                QStringLiteral("Связь с сервером потеряна. Нажмите «Быть клиентом» ещё раз."));
+        }
+        return;
+    }
+    if (partnerLost_) return;
+    partnerLost_ = true;
+    offer(Buttons::None);
+    table.ShowTurn(Turn::None);
+    if (gs.IsServer) enableDeal(false);
     table.setStatus(QStringLiteral("Связь с партнером потеряна."));
+}
+
+void Game::showStatus(const QString& text) {
+    if (!partnerLost_) table.setStatus(text);
 }

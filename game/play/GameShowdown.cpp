@@ -86,9 +86,9 @@ void Game::EndOfDeal() {
     showMoney();
     if (gs.IsServer) {
         offer(Buttons::DealOnly);
-        table.setStatus(QStringLiteral("\"Замесить\" - следующая сдача."));
+        showStatus(QStringLiteral("\"Замесить\" - следующая сдача."));
     } else {
-        table.setStatus(QStringLiteral("Ждем пока сервак замесит."));
+        showStatus(QStringLiteral("Ждем пока сервак замесит."));
         offer(Buttons::None);
     }
     if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
@@ -96,12 +96,14 @@ void Game::EndOfDeal() {
     news_.dealsEnded += 1;
     emit dealEnded();
     if (closing_) return;
-    if (gs.MatchOver == 0) return;
+    // Nobody is left to offer a new match to; the status line says why.
+    if (gs.MatchOver == 0 || partnerLost_) return;
     const std::uint32_t asked = matchMoment_;
     const bool again =
         table.question(QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
-    // Accepting the partner's offer meanwhile started a new match: this answer comes too late.
-    if (closing_ || matchMoment_ != asked) return;
+    // Accepting the partner's offer meanwhile started a new match: this answer comes too late. A
+    // partner lost while the question was open can take no offer either.
+    if (closing_ || matchMoment_ != asked || partnerLost_) return;
     if (again) {
         InitStart();
         setMessage(QStringLiteral("Сейчас он подумает над этим вопросом."));
@@ -116,7 +118,7 @@ void Game::onPkRestart() {
     const std::uint32_t asked = matchMoment_;
     const bool accept =
         table.question(QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
-    if (closing_ || matchMoment_ != asked) return; // a new match or deal began meanwhile
+    if (closing_ || matchMoment_ != asked || partnerLost_) return; // a new match or deal began meanwhile
     if (accept) {
         InitStart();
         if (gs.IsServer) {

@@ -1,17 +1,29 @@
 #include "game/play/Link.h"
 
+#include "game/play/SocketText.h"
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cstring>
 
-Link::Link() = default;
+#ifdef __linux__
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
+Link::Link() {
+    connectTimer.setSingleShot(true);
+    connect(&connectTimer, &QTimer::timeout, this, &Link::onConnectTimeout);
+}
 
 Link::~Link() {
     if (socket) socket->abort();
 }
 
 bool Link::listen(quint16 port, QString* error) {
+    connectTimer.stop();
     if (socket && !partnerTaken) socket->abort();
     if (!server) {
         server = new QTcpServer(this);
@@ -20,16 +32,31 @@ bool Link::listen(quint16 port, QString* error) {
     }
     if (server->isListening() || server->listen(QHostAddress::Any, port)) return true;
     if (error) {
-        *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера: %2.")
-                     .arg(port)
-                     .arg(server->errorString());
-        if (server->serverError() == QAbstractSocket::SocketAccessError)
-            *error += QStringLiteral("\nПорты ниже 1024 доступны только администратору. Запустите обе "
-                                     "копии с другим портом, например: zelmor --port 2998, или эту копию "
-                                     "от root либо с правом cap_net_bind_service.");
-        else if (server->serverError() == QAbstractSocket::AddressInUseError)
-            *error += QStringLiteral("\nПорт уже занят другой программой. Закройте её или выберите другой "
-                                     "порт ключом --port у обеих копий.");
+        // The command to type goes on a line of its own, so that no line break falls inside it.
+        const QString command = QStringLiteral("zelmor --port 2998");
+        switch (server->serverError()) {
+        case QAbstractSocket::SocketAccessError:
+            *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера.\n"
+                                    "Порты ниже 1024 открывает только администратор. Запустите обе копии "
+                                    "с другим портом, например:\n%2\n"
+                                    "или эту копию от root либо с правом cap_net_bind_service.")
+                         .arg(port)
+                         .arg(command);
+            break;
+        case QAbstractSocket::AddressInUseError:
+            *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера.\n"
+                                    "Порт уже занят другой программой. Закройте её или запустите обе копии "
+                                    "с другим портом, например:\n%2")
+                         .arg(port)
+                         .arg(command);
+            break;
+        default:
+            *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера: %2.")
+                         .arg(port)
+                         .arg(SocketErrorWording(server->serverError()));
+            break;
+        }
+        *error += QLatin1Char('\n') + SystemTextLine(server->errorString());
     }
     return false;
 }
@@ -48,10 +75,14 @@ void Link::connectTo(const QString& address, quint16 port) {
     pending.clear();
     endReported = false;
     established = false;
+    dialledAddress = address;
+    dialledPort = port;
     auto* client = new QTcpSocket(this);
     adopt(client);
     connect(client, &QTcpSocket::connected, this, [this, client] {
+        connectTimer.stop();
         setLowDelay(client);
+        setKeepAlive(client);
         established = true;
         emit connected();
     });
@@ -69,14 +100,32 @@ void Link::connectTo(const QString& address, quint16 port) {
     } else {
         client->connectToHost(address, port);
     }
+    // A connect that is never answered would otherwise wait for the system's limit of about a minute.
+    connectTimer.start(connectTimeoutMs);
 }
 
 void Link::close() {
+    connectTimer.stop();
     if (socket) {
         socket->flush();
         socket->disconnectFromHost();
     }
     if (server) server->close();
+}
+
+void Link::releasePartner() {
+    if (!server) return;
+    if (socket) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater(); // nothing up the stack holds it: its end came as a queued item
+    }
+    socket = nullptr;
+    partnerTaken = false;
+    established = false;
+    endReported = false;
+    pending.clear();
+    inbox.clear();
 }
 
 bool Link::isOpen() const {
@@ -97,7 +146,10 @@ void Link::send(const Packet& record) {
 void Link::adopt(QTcpSocket* connection) {
     socket = connection;
     connection->setReadBufferSize(ReadBufferSize);
-    if (connection->state() == QAbstractSocket::ConnectedState) setLowDelay(connection);
+    if (connection->state() == QAbstractSocket::ConnectedState) {
+        setLowDelay(connection);
+        setKeepAlive(connection);
+    }
     connect(connection, &QTcpSocket::readyRead, this, &Link::onReadyRead);
     connect(connection, &QTcpSocket::errorOccurred, this, &Link::onError);
     connect(connection, &QTcpSocket::disconnected, this, [this, connection] {
@@ -113,6 +165,41 @@ void Link::setLowDelay(QTcpSocket* connection) {
     // for the partner's delayed acknowledgement (about 40 ms). The option reaches the system only on
     // a socket that has a descriptor, so it is set once the connection is up.
     connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+}
+
+void Link::setKeepAlive(QTcpSocket* connection) {
+    // The game may be silent for a long time while a player thinks, so a partner whose machine
+    // vanished without closing the connection is found by the system's probes: after 10 s of
+    // silence, every 5 s, six times; data that stays unacknowledged for 45 s ends the connection
+    // too. The probes carry no data: the records on the wire stay as they are.
+    connection->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+#ifdef __linux__
+    const int descriptor = static_cast<int>(connection->socketDescriptor());
+    if (descriptor < 0) return;
+    const auto set = [descriptor](int level, int option, int value) {
+        setsockopt(descriptor, level, option, &value, sizeof value);
+    };
+    set(IPPROTO_TCP, TCP_KEEPIDLE, KeepAliveIdleSeconds);
+    set(IPPROTO_TCP, TCP_KEEPINTVL, KeepAliveIntervalSeconds);
+    set(IPPROTO_TCP, TCP_KEEPCNT, KeepAliveProbes);
+    set(IPPROTO_TCP, TCP_USER_TIMEOUT, UnacknowledgedLimitMs);
+#endif
+}
+
+void Link::onConnectTimeout() {
+    if (!socket || established || endReported) return;
+    endReported = true;
+    socket->disconnect(this);
+    socket->abort();
+    enqueue(
+        {Item::Type::Failure,
+         {},
+         Operation::Connect,
+         QStringLiteral("Не удалось соединиться с %1, порт %2: ответа нет уже %3 с. Проверьте адрес и то, "
+                        "что партнер нажал «Быть сервером».")
+             .arg(dialledAddress)
+             .arg(dialledPort)
+             .arg(connectTimeoutMs / 1000.0)});
 }
 
 void Link::onNewConnection() {
@@ -170,22 +257,21 @@ void Link::onError() {
     const auto error = connection->error();
     Operation operation = Operation::Other;
     QString report;
-    const QString peer =
-        connection->peerName().isEmpty() ? connection->peerAddress().toString() : connection->peerName();
     if (!established) {
+        // The port named is the one dialled: a socket that never connected has no peer port.
+        connectTimer.stop();
         operation = Operation::Connect;
         report = QStringLiteral("Не удалось соединиться с %1, порт %2: %3.")
-                     .arg(peer)
-                     .arg(connection->peerPort())
-                     .arg(connection->errorString());
+                     .arg(dialledAddress)
+                     .arg(dialledPort)
+                     .arg(SocketErrorWording(error));
     } else if (error == QAbstractSocket::RemoteHostClosedError) {
-        report = QStringLiteral("Партнер закрыл соединение (%1).").arg(connection->errorString());
+        report = QStringLiteral("Партнер закрыл соединение.");
     } else {
         operation = Operation::Receive;
-        report = QStringLiteral("Сбой соединения с партнером (код %1): %2.")
-                     .arg(static_cast<int>(error))
-                     .arg(connection->errorString());
+        report = QStringLiteral("Сбой соединения с партнером: %1.").arg(SocketErrorWording(error));
     }
+    report += QLatin1Char('\n') + SystemTextLine(connection->errorString());
     readRemaining();
     endReported = true;
     enqueue({Item::Type::Failure, {}, operation, report});

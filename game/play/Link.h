@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <deque>
 
 class QTcpServer;
@@ -37,6 +38,9 @@ public:
     // sent still reach the partner.
     void close();
 
+    // Server role: forgets a partner whose connection ended, so that the next client is taken.
+    void releasePartner();
+
     bool isOpen() const; // a partner connection is open
     // Sends one whole record; does nothing without an open partner connection.
     void send(const Packet& record);
@@ -48,7 +52,15 @@ public:
     // entered again by the partner's next record.
     void setHeld(bool held);
 
+    // How long a connect may wait for an answer before it is given up (10 s unless a test says).
+    void setConnectTimeout(int milliseconds) { connectTimeoutMs = milliseconds; }
+
     static constexpr qint64 ReadBufferSize = 64 * 1024;
+    // A partner that vanished is noticed after about 40 s of silence, or 45 s of unanswered data.
+    static constexpr int KeepAliveIdleSeconds = 10;
+    static constexpr int KeepAliveIntervalSeconds = 5;
+    static constexpr int KeepAliveProbes = 6;
+    static constexpr int UnacknowledgedLimitMs = 45000;
     static constexpr std::size_t InboxLimit = 4096;
 
 signals:
@@ -68,6 +80,8 @@ private:
 
     void adopt(QTcpSocket* socket);
     static void setLowDelay(QTcpSocket* connection);
+    static void setKeepAlive(QTcpSocket* connection);
+    void onConnectTimeout();
     void onNewConnection();
     void onReadyRead();
     void readRemaining();
@@ -82,6 +96,10 @@ private:
     bool partnerTaken = false;   // the server keeps only its first connection
     bool established = false;    // the partner connection was open at some point
     bool endReported = false;
+    QString dialledAddress; // the client's own connect, for its reports
+    quint16 dialledPort = 0;
+    QTimer connectTimer;
+    int connectTimeoutMs = 10000;
     QByteArray pending; // bytes of a record not yet complete
     std::deque<Item> inbox;
     bool dispatchScheduled = false;
