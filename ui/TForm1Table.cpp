@@ -10,11 +10,16 @@
 #include "ui/dialogs/TNastDlg.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+
+#include <cmath>
+#include <utility>
 
 void TForm1::ShowButtons(const Buttons& shown) {
     Button2->setVisible(shown.deal);
@@ -30,11 +35,54 @@ void TForm1::ShowTurn(Turn turn) {
     Image2->setVisible(turn == Turn::Partner || turn == Turn::Both);
 }
 
+namespace {
+
+// An amount to three figures with the Russian word for its size: "2,15 млрд$".
+QString ShortenedAmount(std::int32_t amount) {
+    const double value = std::abs(static_cast<double>(amount));
+    // Each word takes over where the smaller one would round up to 1000.
+    const auto [scale, word] = value >= 999.5e6   ? std::pair{1e9, "млрд"}
+                               : value >= 999.5e3 ? std::pair{1e6, "млн"}
+                                                  : std::pair{1e3, "тыс"};
+    const double scaled = value / scale;
+    const int decimals = scaled >= 100 ? 0 : scaled >= 10 ? 1 : 2;
+    QString figures = QString::number(scaled, 'f', decimals);
+    figures.replace(QLatin1Char('.'), QLatin1Char(','));
+    return (amount < 0 ? QStringLiteral("-") : QString()) + figures + QLatin1Char(' ') +
+           QString::fromUtf8(word) + QLatin1Char('$');
+}
+
+// Shows an amount in a label of the side panel. Only a hostile partner can make one that does not
+// fit at the label's own size: it is drawn smaller, down to half of that size, and beyond that
+// shortened visibly, with the whole amount as the label's tip.
+void ShowAmount(QLabel* label, std::int32_t amount) {
+    static const char* const OwnFont = "zelmorOwnFont";
+    if (!label->property(OwnFont).isValid()) label->setProperty(OwnFont, label->font());
+    const QFont own = label->property(OwnFont).value<QFont>();
+    const QString whole = QString::number(amount) + QLatin1Char('$');
+    const int largest = own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize();
+    QFont font = own;
+    for (const QString& text : {whole, ShortenedAmount(amount)}) {
+        for (int pixels = largest; pixels >= std::max(6, largest / 2); --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetrics(font).horizontalAdvance(text) > label->width()) continue;
+            label->setFont(pixels == largest ? own : font);
+            label->setText(text);
+            label->setToolTip(text == whole ? QString() : whole);
+            return;
+        }
+    }
+    label->setFont(font);
+    label->setText(ShortenedAmount(amount));
+    label->setToolTip(whole);
+}
+
+} // namespace
+
 void TForm1::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) {
-    const auto money = [](std::int32_t amount) { return QString::number(amount) + QLatin1Char('$'); };
-    Label11->setText(money(bank));
-    Label9->setText(money(partner));
-    Label12->setText(money(own));
+    ShowAmount(Label11, bank);
+    ShowAmount(Label9, partner);
+    ShowAmount(Label12, own);
 }
 
 void TForm1::SetCard(TCard* card, const CardSlot& slot, CardSide side) {

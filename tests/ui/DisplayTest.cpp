@@ -53,14 +53,51 @@ TEST_F(TableDisplay, ShowMoneyPutsOwnMoneyAtTheBottom) {
     };
     const Case cases[] = {{25, 495, 480, "480$", "495$", "25$"},
                           {25, 480, 495, "495$", "480$", "25$"},
-                          {0, -15, 1000, "1000$", "-15$", "0$"},
-                          {-2147483647 - 1, 2147483647, 0, "0$", "2147483647$", "-2147483648$"}};
+                          {0, -15, 1000, "1000$", "-15$", "0$"}};
     for (const Case& c : cases) {
         form->ShowMoney(c.bank, c.own, c.partner);
         EXPECT_EQ(Child<QLabel>(*form, "Label9")->text(), QString::fromLatin1(c.top));
         EXPECT_EQ(Child<QLabel>(*form, "Label12")->text(), QString::fromLatin1(c.bottom));
         EXPECT_EQ(Child<QLabel>(*form, "Label11")->text(), QString::fromLatin1(c.bankText));
     }
+}
+
+// Only a hostile partner can make an amount this large; it is never clipped: it is drawn smaller, or
+// shortened visibly with the whole amount as the tip, and an ordinary amount keeps the label's size.
+TEST_F(TableDisplay, MoneyThatDoesNotFitIsShrunkOrShortenedVisibly) {
+    QLabel* bank = Child<QLabel>(*form, "Label11");
+    QLabel* own = Child<QLabel>(*form, "Label12");
+    QLabel* partner = Child<QLabel>(*form, "Label9");
+    const QFont bankFont = bank->font();
+    const QFont moneyFont = own->font();
+    struct Case {
+        std::int32_t amount;
+        const char* shortened; // when the whole amount does not fit even at half size
+    };
+    const Case cases[] = {{-2147483647 - 1, "-2,15 млрд$"},
+                          {2147483647, "2,15 млрд$"},
+                          {1234567890, "1,23 млрд$"},
+                          {-999999999, "-1,00 млрд$"},
+                          {123456789, "123 млн$"}};
+    for (const Case& c : cases)
+        for (QLabel* label : {bank, own, partner}) {
+            form->ShowMoney(label == bank ? c.amount : 0, label == own ? c.amount : 0,
+                            label == partner ? c.amount : 0);
+            const QString whole = QString::number(c.amount) + '$';
+            SCOPED_TRACE(label->objectName().toStdString() + " " + whole.toStdString());
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            if (label->text() == whole) {
+                EXPECT_TRUE(label->toolTip().isEmpty());
+            } else {
+                EXPECT_EQ(label->text(), QString::fromUtf8(c.shortened));
+                EXPECT_EQ(label->toolTip(), whole);
+            }
+        }
+    form->ShowMoney(25, 495, 480);
+    EXPECT_EQ(bank->font(), bankFont);
+    EXPECT_EQ(own->font(), moneyFont);
+    EXPECT_EQ(partner->font(), moneyFont);
+    EXPECT_TRUE(own->toolTip().isEmpty());
 }
 
 TEST_F(TableDisplay, ShowButtonsLeavesMessageButtonAndStakesAlone) {
