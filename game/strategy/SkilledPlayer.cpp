@@ -13,6 +13,7 @@ constexpr int SampledDraws = 3000; // per way of exchanging four or five cards
 // A bluff pays when the bank it wins by the partner's passing outweighs the raises lost when it
 // answers; the margin covers the times it raises back.
 constexpr double BluffPayback = 1.3;
+constexpr int MostRaises = 3; // in one round, unless the hand can hardly lose
 
 // Thresholds on the chance of winning. Before the draw the chance is that of the best draw against
 // a typical partner's final hand; after it, against the hands a partner ends with after exchanging
@@ -130,7 +131,10 @@ Bet SkilledPlayer::open(const SeatView& view, double chance) {
 
 Bet SkilledPlayer::answer(const SeatView& view, double chance) {
     const Thresholds& limits = view.afterDraw ? AfterDraw : BeforeDraw;
-    if (view.canRaise && (chance >= limits.reraise || (slowPlaying_ && chance > 0.85))) {
+    // Without a raise limit two strong hands could raise each other for ever: after a few raises
+    // of its own this seat raises again only with a hand that can hardly lose.
+    const bool mayRaise = view.ownActs < MostRaises || (view.ownActs < 2 * MostRaises && chance > 0.97);
+    if (view.canRaise && mayRaise && (chance >= limits.reraise || (slowPlaying_ && chance > 0.85))) {
         slowPlaying_ = false;
         return Bet::raise(raiseSize(chance));
     }
