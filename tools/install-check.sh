@@ -93,7 +93,7 @@ fi
 (cd "$build" && cpack -G DEB >/dev/null)
 package=$(ls -t "$build"/zelmor_*.deb | head -n1)
 depends=$(dpkg-deb -f "$package" Depends)
-for needed in libqt6widgets6 libqt6network6 qt6-qpa-plugins libc6; do
+for needed in libqt6widgets6 libqt6network6 qt6-qpa-plugins qt6-translations-l10n libc6; do
     [[ "$depends" == *"$needed"* ]] || fail "$package does not depend on $needed: $depends"
 done
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$(realpath "$package")" >/dev/null

@@ -1,6 +1,7 @@
 // zelmor: two-player five-card draw poker over TCP.
 #include "game/play/Game.h"
 #include "ui/Pictures.h"
+#include "ui/QtTranslations.h"
 #include "ui/TForm1.h"
 
 #include "ZelmorVersion.h"
@@ -128,6 +129,8 @@ int main(int argc, char* argv[]) {
     if (ReadCommandLine(app.arguments(), true, &port) != Start::Run) return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
+    // The interface speaks Russian, so Qt's own boxes and choosers do too.
+    LoadQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
 
     TForm1 form;
     form.createDialogs();

@@ -2,6 +2,7 @@
 // so a test can drive code that asks the player something modally.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -12,6 +13,7 @@ struct CaughtBox {
     QString text;
     QString detail;
     bool plainText = true; // every label of the box shows its text as plain text
+    QStringList buttons;   // the buttons' captions, in order
 };
 
 // Looks for the box on every pass of the event loop until it is there.
@@ -25,6 +27,8 @@ inline void CatchNextBox(CaughtBox& caught, QMessageBox::StandardButton answer =
         caught.detail = box->informativeText();
         for (const QLabel* label : box->findChildren<QLabel*>())
             if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText) caught.plainText = false;
+        for (const QAbstractButton* button : box->buttons())
+            caught.buttons << button->text();
         timer->stop();
         timer->deleteLater();
         box->done(answer);

@@ -1,6 +1,7 @@
 // The window's message boxes show what they are given as it is, markup included, and nothing else.
 #include "BoxCatcher.h"
 #include "UiTestSupport.h"
+#include "ui/QtTranslations.h"
 
 #include <functional>
 
@@ -50,5 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"SocketErrorWithoutMessage", [](TForm1& form) { form.socketError(QString(), Report); },
                 Report, QString()}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+TEST_F(ShownForm, QtsOwnButtonsSpeakRussian) {
+    ASSERT_TRUE(LoadQtTranslations(QLocale(QLocale::Russian, QLocale::Russia)))
+        << "Qt's translations are missing (qt6-translations-l10n)";
+    CaughtBox caught;
+    CatchNextBox(caught, QMessageBox::Yes);
+    EXPECT_TRUE(form->question(QStringLiteral("Начнем ?")));
+    LoadQtTranslations(QLocale(QLocale::English)); // the other tests read Qt's English
+    ASSERT_TRUE(caught.seen);
+    QStringList captions = caught.buttons;
+    for (QString& caption : captions)
+        caption.remove(QLatin1Char('&'));
+    captions.sort();
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Да"), QStringLiteral("Нет")}));
+}
 
 } // namespace
