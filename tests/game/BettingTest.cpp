@@ -1,5 +1,5 @@
 // Betting: every transition on both copies, the money mirrors and the raise limit.
-#include "Play.h"
+#include "tests/support/Play.h"
 
 #include <gtest/gtest.h>
 

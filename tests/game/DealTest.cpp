@@ -1,5 +1,6 @@
 // The deal: fixed decks, the three records, the ante and the first mover.
-#include "Play.h"
+#include "tests/support/Play.h"
+#include "tests/support/RawPeer.h"
 
 #include "game/rules/HandEvaluation.h"
 
@@ -98,21 +99,21 @@ TEST(Deal, BothCopiesHoldTheDealtCards) {
 }
 
 TEST(Deal, TheThreeRecordsByteForByte) {
-    ServerWithRawPeer copy;
-    ASSERT_TRUE(copy.setUp());
+    RawClient partner;
+    ASSERT_TRUE(partner.connect());
     // A real client composes pkReady in the buffer that still holds pkSettings.
-    Packet ready = RecordFrom(copy.peer.received);
+    Packet ready = RecordFrom(partner.peer.received);
     ASSERT_EQ(ready.Kind, pkSettings);
     ready.Kind = pkReady;
-    copy.sendFromPeer(ready);
-    ASSERT_TRUE(copy.server.table.dealEnabled);
-    copy.peer.received.clear();
-    copy.server.game.setShuffle([](std::uint8_t* deck) {
+    partner.deliver(ready);
+    ASSERT_TRUE(partner.copy.table.dealEnabled);
+    partner.peer.received.clear();
+    partner.copy.game.setShuffle([](std::uint8_t* deck) {
         const auto fixed = DeckStartingWith(Dealt);
         std::copy(fixed.begin(), fixed.end(), deck);
     });
-    copy.server.game.Button2Click();
-    ASSERT_TRUE(copy.peer.waitForBytes(180));
+    partner.copy.game.Button2Click();
+    ASSERT_TRUE(partner.peer.waitForBytes(180));
     // Kind, Detail, Rounds, Jokers, SortCards, 3 reserved, Value (LE), Cards, text length and text.
     const QByteArray settingsTail = QByteArray(41, '\0') + QByteArray(2, '\0');
     const QByteArray serverHand = QByteArray::fromHex("02000201010000"
@@ -129,9 +130,9 @@ TEST(Deal, TheThreeRecordsByteForByte) {
                                   QByteArray::fromHex("07191c2a33") + settingsTail;
     QByteArray reserveRecord = reserve;
     reserveRecord[0] = pkClientReserve;
-    EXPECT_EQ(copy.peer.received.mid(0, 60).toHex(), serverHand.toHex());
-    EXPECT_EQ(copy.peer.received.mid(60, 60).toHex(), reserveRecord.toHex());
-    EXPECT_EQ(copy.peer.received.mid(120, 60).toHex(), clientHand.toHex());
+    EXPECT_EQ(partner.peer.received.mid(0, 60).toHex(), serverHand.toHex());
+    EXPECT_EQ(partner.peer.received.mid(60, 60).toHex(), reserveRecord.toHex());
+    EXPECT_EQ(partner.peer.received.mid(120, 60).toHex(), clientHand.toHex());
 }
 
 TEST(Deal, JokersOffSkipsEveryJokerMet) {

@@ -1,5 +1,5 @@
 // The draw: selection, the exchange from the reserve, the order of the two draws.
-#include "Play.h"
+#include "tests/support/Play.h"
 
 namespace {
 

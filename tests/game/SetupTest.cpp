@@ -1,5 +1,5 @@
 // Two copies meet: the connect dialog, the match settings, and leaving.
-#include "TwoCopies.h"
+#include "tests/support/RawPeer.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -169,29 +169,29 @@ TEST(Leave, ReasonsShowTheirTextAndClose) {
 }
 
 TEST(Leave, ClosingAfterThePartnerLeftSendsNothing) {
-    ServerWithRawPeer copy;
-    ASSERT_TRUE(copy.setUp());
-    const qsizetype before = copy.peer.received.size();
+    RawClient partner;
+    ASSERT_TRUE(partner.connect());
+    const qsizetype before = partner.peer.received.size();
     Packet leave;
     leave.Kind = pkLeave;
     leave.Detail = 0;
-    copy.sendFromPeer(leave);
-    EXPECT_TRUE(copy.server.table.closed);
+    partner.deliver(leave);
+    EXPECT_TRUE(partner.copy.table.closed);
     // The copy's end reaches the peer behind anything the copy sent.
-    ASSERT_TRUE(SpinUntil([&] { return copy.peer.socket.state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_EQ(copy.peer.received.size(), before);
+    ASSERT_TRUE(SpinUntil([&] { return partner.peer.socket.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(partner.peer.received.size(), before);
 }
 
 TEST(Leave, ClosingMidMatchSendsReasonZero) {
-    ServerWithRawPeer copy;
-    ASSERT_TRUE(copy.setUp());
-    copy.peer.received.clear();
-    copy.server.table.closeWindow();
-    ASSERT_TRUE(copy.peer.waitForBytes(60));
-    const Packet leave = RecordFrom(copy.peer.received);
+    RawClient partner;
+    ASSERT_TRUE(partner.connect());
+    partner.peer.received.clear();
+    partner.copy.table.closeWindow();
+    ASSERT_TRUE(partner.peer.waitForBytes(60));
+    const Packet leave = RecordFrom(partner.peer.received);
     EXPECT_EQ(leave.Kind, pkLeave);
     EXPECT_EQ(leave.Detail, 0);
-    EXPECT_TRUE(SpinUntil([&] { return copy.peer.socket.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_TRUE(SpinUntil([&] { return partner.peer.socket.state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST(Chat, TextsOfEveryLengthArriveCut) {

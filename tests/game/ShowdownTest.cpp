@@ -1,5 +1,5 @@
 // The showdown, its settlement and remarks, and the offer of a new match.
-#include "Play.h"
+#include "tests/support/Play.h"
 
 namespace {
 

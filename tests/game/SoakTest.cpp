@@ -1,6 +1,6 @@
 // Two copies with random legal players play thousands of deals over loopback; after every deal
 // both copies agree on the money, the bank, the hands and the values, and money is conserved.
-#include "Play.h"
+#include "tests/support/Play.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

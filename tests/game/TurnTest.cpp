@@ -1,6 +1,6 @@
 // Whose move it is: the game refuses what is not this side's to make, takes one stake per raise,
 // lets a late answer to a question change nothing and runs one showdown per deal.
-#include "Play.h"
+#include "tests/support/Play.h"
 
 #include "game/play/WireText.h"
 

@@ -2,10 +2,11 @@
 // them and compared with the recorded streams in golden/wire.txt. Any change to what goes on the
 // wire, even in a byte a reader ignores, shows here: the two copies must stay byte for byte what
 // they were. Run with ZELMOR_WRITE_GOLDEN=1 to write the file anew after a deliberate change.
-#include "Play.h"
+#include "tests/support/Play.h"
 
 #include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTextStream>
 
 namespace {
@@ -65,39 +66,16 @@ private:
 };
 
 // Two copies joined through a relay, with fixed remarks.
-struct RelayedMatch {
-    Copy server, client;
+struct RelayedMatch : TwoCopies {
     Relay relay;
 
     bool setUp(std::array<int, 4> settings) {
         for (Copy* copy : {&server, &client})
             copy->game.setRemarkNumber([] { return 50; });
-        server.game.setPort(0);
-        server.table.settingsAnswer = settings;
-        server.table.connectScript = [this] {
-            server.game.ConnectServerClick();
-            client.game.setPort(relay.listen(server.game.link().serverPort()));
-            client.game.ConnectClientClick(QStringLiteral("127.0.0.1"));
-            if (!SpinUntil([this] { return server.table.okEnabled; })) return false;
-            server.game.ConnectOkClick();
-            return server.table.accepted;
-        };
-        client.table.connectScript = [this] {
-            if (!SpinUntil([this] { return client.table.okEnabled; })) return false;
-            client.game.ConnectOkClick();
-            return client.table.accepted;
-        };
-        server.game.FormActivate();
-        client.game.FormActivate();
-        return SpinUntil([this] { return server.table.dealEnabled; });
+        clientPort = [this](quint16 serverPort) { return relay.listen(serverPort); };
+        return TwoCopies::setUp(settings);
     }
-    bool deal(const std::vector<std::uint8_t>& cards) {
-        const auto deck = DeckStartingWith(cards);
-        server.game.setShuffle([deck](std::uint8_t* out) { std::copy(deck.begin(), deck.end(), out); });
-        client.table.ownCombination = QStringLiteral("?");
-        server.game.Button2Click();
-        return SpinUntil([this] { return client.table.ownCombination != QStringLiteral("?"); });
-    }
+    bool deal(const std::vector<std::uint8_t>& cards) { return TwoCopies::deal(DeckStartingWith(cards)); }
     bool dealOver() {
         return SpinUntil([this] {
             return server.table.buttons.deal && server.table.dealEnabled &&

@@ -1,5 +1,5 @@
 // The wire record's text rules and the link's gathering and dispatch of records.
-#include "TwoCopies.h"
+#include "tests/support/RawPeer.h"
 
 #include "game/play/Link.h"
 #include "game/play/WireText.h"

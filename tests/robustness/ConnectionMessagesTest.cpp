@@ -135,13 +135,13 @@ TEST(ConnectDialog, ClientMayConnectAgainWhenTheServerLeavesBeforeItsSettings) {
 }
 
 TEST(ServerTable, SaysWhatItWaitsForBeforeTheFirstDeal) {
-    ServerWithRawPeer match;
-    ASSERT_TRUE(match.setUp());
-    EXPECT_FALSE(match.server.table.dealEnabled);
-    EXPECT_EQ(match.server.table.status, QStringLiteral("Ждем, пока клиент нажмет OK."));
-    match.sendFromPeer(Record(pkReady));
-    EXPECT_TRUE(match.server.table.dealEnabled);
-    EXPECT_EQ(match.server.table.status, QStringLiteral("Клиент готов. \"Замесить\" - первая сдача."));
+    RawClient partner;
+    ASSERT_TRUE(partner.connect());
+    EXPECT_FALSE(partner.copy.table.dealEnabled);
+    EXPECT_EQ(partner.copy.table.status, QStringLiteral("Ждем, пока клиент нажмет OK."));
+    partner.deliver(Record(pkReady));
+    EXPECT_TRUE(partner.copy.table.dealEnabled);
+    EXPECT_EQ(partner.copy.table.status, QStringLiteral("Клиент готов. \"Замесить\" - первая сдача."));
 }
 
 class LostPartner : public ::testing::TestWithParam<bool> {};

@@ -2,7 +2,7 @@
 // deal, half a record, a flood of chat, an intruder, and ports that cannot be opened.
 #include "Peers.h"
 
-#include "../game/Play.h"
+#include "tests/support/Play.h"
 
 #include <QFile>
 #include <QTcpServer>

@@ -4,6 +4,7 @@
 
 #include "game/rules/CardSlot.h"
 #include "game/rules/HandEvaluation.h"
+#include "tests/support/CardNames.h"
 
 #include <array>
 #include <cstdint>
@@ -14,44 +15,10 @@
 
 namespace rulestest {
 
-// A hand written as "8S 8H jk 3D KC": rank (2..10, J, Q, K, A) then suit (S, C, D, H); "jk" is a
-// joker (the first gets code 53, the second 54). Suit, rank and marks are set as the table sets
-// them when it shows a card.
+// A hand written as "8S 8H jk 3D KC" (see CardNames.h), its slots complete as the game completes
+// them.
 inline Hand MakeHand(const std::string& text) {
-    Hand hand{};
-    std::istringstream words(text);
-    std::string word;
-    int slot = 0;
-    CardCode nextJoker = FirstJoker;
-    while (words >> word) {
-        if (slot >= 5) throw std::invalid_argument("more than five cards: " + text);
-        CardCode code = 0;
-        if (word == "jk") {
-            code = nextJoker++;
-        } else {
-            const std::string rankText = word.substr(0, word.size() - 1);
-            const char suitLetter = word.back();
-            int rank = 0;
-            if (rankText == "J")
-                rank = 11;
-            else if (rankText == "Q")
-                rank = 12;
-            else if (rankText == "K")
-                rank = 13;
-            else if (rankText == "A")
-                rank = 14;
-            else
-                rank = std::stoi(rankText);
-            const std::string suits = "SCDH";
-            const auto suit = suits.find(suitLetter);
-            if (rank < 2 || rank > 14 || suit == std::string::npos)
-                throw std::invalid_argument("bad card " + word);
-            code = static_cast<CardCode>((rank - 2) * 4 + static_cast<int>(suit) + 1);
-        }
-        hand[slot++] = SlotOf(code);
-    }
-    if (slot != 5) throw std::invalid_argument("not five cards: " + text);
-    return hand;
+    return HandOf(CardsNamed(text));
 }
 
 inline Hand HandFromCodes(const std::array<CardCode, 5>& codes) {

@@ -1,15 +1,15 @@
-// Two copies of the game in one process, talking over real loopback TCP on a free port.
+// A copy of the game with a recording table, and two of them in one process talking over real
+// loopback TCP on a free port.
 #pragma once
 
-#include "FakeTable.h"
+#include "tests/support/CardNames.h"
 #include "tests/support/EventWait.h"
+#include "tests/support/FakeTable.h"
 #include "tests/support/LinkWatch.h"
 
-#include <QByteArray>
-#include <QTcpSocket>
 #include <array>
 #include <functional>
-#include <memory>
+#include <initializer_list>
 #include <vector>
 
 struct Copy {
@@ -36,6 +36,8 @@ std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& f
 class TwoCopies {
 public:
     Copy server, client;
+    // The port the client connects to, from the server's (for a relay between them).
+    std::function<quint16(quint16 serverPort)> clientPort;
 
     // Connects both copies and runs both start sequences; the server's settings dialog answers
     // with the given selection (or Cancel when settingsOk is false).
@@ -47,32 +49,4 @@ public:
     Copy& side(bool serverSide) { return serverSide ? server : client; }
 };
 
-// A bare TCP peer that speaks raw bytes to a copy.
-class RawPeer {
-public:
-    QTcpSocket socket;
-    QByteArray received;
-    RawPeer();
-    bool connectTo(quint16 port);
-    void send(const QByteArray& bytes);
-    bool waitForBytes(qsizetype count, int milliseconds = 5000);
-};
-
-QByteArray RecordBytes(const Packet& packet);
-Packet RecordFrom(const QByteArray& bytes, qsizetype offset = 0);
-
-// Card code from a short name: rank "2".."10", "J", "Q", "K", "A" and suit S, C, D, H; "X1" and
-// "X2" are the jokers 53 and 54.
-std::uint8_t Card(const char* name);
 std::array<CardCode, 5> Codes(const Hand& hand);
-
-// A server copy whose partner is a raw TCP peer: the peer sees the exact bytes.
-class ServerWithRawPeer {
-public:
-    Copy server;
-    RawPeer peer;
-    // Runs the server's start sequence; the peer then holds the pkSettings record.
-    bool setUp(std::array<int, 4> settings = {0, 2, 0, 0});
-    // Sends one record from the peer and waits until the server has handled it or has closed.
-    void sendFromPeer(const Packet& packet);
-};

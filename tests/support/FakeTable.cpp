@@ -1,4 +1,4 @@
-#include "FakeTable.h"
+#include "tests/support/FakeTable.h"
 
 #include <QCoreApplication>
 

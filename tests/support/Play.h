@@ -1,7 +1,7 @@
 // Small moves of a scripted player, shared by the game tests.
 #pragma once
 
-#include "TwoCopies.h"
+#include "tests/support/GameCopy.h"
 
 #include <gtest/gtest.h>
 
