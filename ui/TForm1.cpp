@@ -1,5 +1,8 @@
 #include "ui/TForm1.h"
 
+#include "ui/ComputerPartner.h"
+#include "ui/settings/SettingsFile.h"
+
 #include "ui/StaticTextLabel.h"
 
 #include "game/play/Game.h"
@@ -358,6 +361,8 @@ void TForm1::runStartSequenceOnce() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // The computer partner leaves once told so; its end is no surprise from here on.
+    if (computer_) computer_->letGo();
     // Every way of closing passes here; a close ordered while the close query runs just goes on.
     if (!closeQueried_) {
         closeQueried_ = true;
@@ -367,6 +372,45 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the table ends the program, also while a question box is still open on it (the
     // partner may leave while this player is asked something): every event loop ends here.
     QCoreApplication::exit(0);
+}
+
+namespace {
+const char* const ComputerLevelNames[] = {"easy", "middle", "strong"};
+const char* const ComputerLevelTitles[] = {"Новичок", "Игрок", "Мастер"};
+} // namespace
+
+int TForm1::ComputerLevelOf(const QString& name) {
+    for (int level = 0; level < 3; ++level)
+        if (name.trimmed().compare(QLatin1String(ComputerLevelNames[level]), Qt::CaseInsensitive) == 0 ||
+            name.trimmed().compare(QString::fromUtf8(ComputerLevelTitles[level]), Qt::CaseInsensitive) == 0)
+            return level;
+    return -1;
+}
+
+ComputerPartner* TForm1::computerPartner() {
+    if (!computer_) {
+        computer_ = new ComputerPartner(this);
+        connect(computer_, &ComputerPartner::failed, this, [this](const QString& message, bool started) {
+            information(message);
+            if (started || !game_) return;
+            // Nobody is coming: the connect dialog starts over, any mode may be chosen again.
+            game_->StopServing();
+            if (connectDlg_ && connectDlg_->isVisible()) connectDlg_->reset();
+        });
+    }
+    return computer_;
+}
+
+void TForm1::playComputer(int level) {
+    if (!game_ || level < 0 || level > 2) return;
+    QString error;
+    SaveComputerLevel(SettingsPath(), QString::fromLatin1(ComputerLevelNames[level]), &error);
+    // The partner runs on this machine: listen on loopback only, on a port the system picks.
+    game_->setListenAddress(QHostAddress(QHostAddress::LocalHost));
+    game_->setPort(0);
+    game_->ConnectServerClick();
+    if (!game_->state().IsServer) return; // listening failed, and the game said why
+    computerPartner()->start(game_->link().serverPort(), QString::fromLatin1(ComputerLevelNames[level]));
 }
 
 void TForm1::createDialogs() {
@@ -396,6 +440,7 @@ TConnectDlg* TForm1::connectDlg() {
         connect(connectDlg_, &TConnectDlg::clientClicked, this, [this](const QString& address) {
             if (game_) game_->ConnectClientClick(address);
         });
+        connect(connectDlg_, &TConnectDlg::computerClicked, this, &TForm1::playComputer);
         connect(connectDlg_, &TConnectDlg::okClicked, this, [this] {
             if (game_) game_->ConnectOkClick();
         });

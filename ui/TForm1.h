@@ -20,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class TAboutBox;
+class ComputerPartner;
 class TCard;
 class TConnectDlg;
 class TNastDlg;
@@ -69,6 +70,16 @@ public:
 
     // Runs the game's start sequence the first time it is called; later calls do nothing.
     void runStartSequenceOnce();
+
+    // "Играть с компьютером": this side becomes the server, listening on loopback only, and the
+    // computer partner is started to join it. level: 0 "Новичок", 1 "Игрок", 2 "Мастер".
+    void playComputer(int level);
+    // The connect dialog presses "Играть с компьютером" by itself when it opens (zelmor --computer).
+    void playComputerOnStart(int level) { computerOnStart_ = level; }
+    ComputerPartner* computerPartner();
+    // The computer's level names as zelmor-bot and the settings file know them; -1 for another name.
+    // The window's own names ("Новичок", "Игрок", "Мастер") are taken too, in any letter case.
+    static int ComputerLevelOf(const QString& name);
 
     TCard* card(int number) const { return cards.at(static_cast<std::size_t>(number - 1)); } // 1..10
     QColor tableColor() const { return tableColor_; }
@@ -145,6 +156,8 @@ private:
     void setAutoSizedText(QLabel* label, const QString& text);
 
     Game* game_ = nullptr;
+    ComputerPartner* computer_ = nullptr;
+    int computerOnStart_ = -1;
     WindowState own_;
     QColor tableColor_;
     QColor lastChosenColor_ = Qt::black;

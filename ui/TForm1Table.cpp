@@ -2,12 +2,14 @@
 #include "ui/TForm1.h"
 
 #include "Poker/Poker.h"
+#include "ui/ComputerPartner.h"
 #include "ui/Pictures.h"
 #include "ui/PlainMessageBox.h"
 #include "ui/TCard.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/TConnectDlg.h"
 #include "ui/dialogs/TNastDlg.h"
+#include "ui/settings/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 #include <utility>
@@ -193,6 +196,13 @@ void TForm1::socketError(const QString& message, const QString& report) {
 bool TForm1::runConnectDialog() {
     TConnectDlg* dialog = connectDlg();
     dialog->reset();
+    if (const int level = ComputerLevelOf(ReadComputerLevel(SettingsPath())); level >= 0)
+        dialog->setComputerLevel(level);
+    if (computerOnStart_ >= 0) {
+        dialog->setComputerLevel(computerOnStart_);
+        QTimer::singleShot(0, dialog, [this, level = computerOnStart_] { playComputer(level); });
+        computerOnStart_ = -1;
+    }
     return dialog->exec() == QDialog::Accepted;
 }
 
@@ -229,6 +239,7 @@ void TForm1::closeWindow() {
 }
 
 void TForm1::endProgram() {
+    if (computer_) computer_->letGo();
     hide();
     QCoreApplication::exit(0);
 }

@@ -3,6 +3,7 @@
 #include "ui/Pictures.h"
 #include "ui/QtTranslations.h"
 #include "ui/TForm1.h"
+#include "ui/settings/SettingsFile.h"
 
 #include "ZelmorVersion.h"
 
@@ -24,7 +25,7 @@ enum class Start { Run, Done, BadOption };
 // pass an unknown option, is reported in one line. The first pass runs before the display is opened,
 // while Qt's own options (-platform, -display ...) are still on the line, so it lets unknown options
 // by; the second pass sees the line without them.
-Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port) {
+Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, int* computer) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Two-player five-card draw poker over TCP."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -35,6 +36,14 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port) 
             .arg(Game::DefaultPort),
         QStringLiteral("N"), QString::number(Game::DefaultPort));
     parser.addOption(portOption);
+    const QCommandLineOption computerOption(
+        QStringLiteral("computer"),
+        QStringLiteral("Plays against the computer, as the button «Играть с компьютером» does; LEVEL is "
+                       "easy (Новичок), middle (Игрок) or strong (Мастер), the last one chosen by default."));
+    parser.addOption(computerOption);
+    parser.addPositionalArgument(QStringLiteral("LEVEL"),
+                                 QStringLiteral("With --computer: the computer's level."),
+                                 QStringLiteral("[LEVEL]"));
     // In the first pass only an unknown option is let by: a missing value is ours to report.
     if (!parser.parse(arguments) && (strict || parser.unknownOptionNames().isEmpty())) {
         QString error = parser.errorText();
@@ -60,18 +69,34 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port) 
         return Start::BadOption;
     }
     *port = static_cast<quint16>(value);
+
+    const QStringList extra = parser.positionalArguments();
+    *computer = -1;
+    if (parser.isSet(computerOption)) {
+        *computer = TForm1::ComputerLevelOf(ReadComputerLevel(SettingsPath()));
+        if (*computer < 0) *computer = 1;
+        if (!extra.isEmpty()) *computer = TForm1::ComputerLevelOf(extra.first());
+    }
+    if ((!parser.isSet(computerOption) && !extra.isEmpty()) || extra.size() > 1 ||
+        (!extra.isEmpty() && *computer < 0)) {
+        std::fprintf(
+            stderr,
+            "zelmor: unexpected argument '%s': the level after --computer is easy, middle or strong\n",
+            qPrintable(extra.isEmpty() ? QString() : extra.last()));
+        return Start::BadOption;
+    }
     return Start::Run;
 }
 
 // The first pass, before any display: a core application whose own name is "zelmor", so that the
 // usage line of --help names the program rather than the path it was started by.
-Start ReadCommandLineEarly(int argc, char* argv[], quint16* port) {
+Start ReadCommandLineEarly(int argc, char* argv[], quint16* port, int* computer) {
     char probeName[] = "zelmor";
     std::vector<char*> probeArguments(argv, argv + argc + 1); // with the closing null pointer
     probeArguments[0] = probeName;
     int probeCount = argc;
     const QCoreApplication probe(probeCount, probeArguments.data());
-    return ReadCommandLine(QCoreApplication::arguments(), false, port);
+    return ReadCommandLine(QCoreApplication::arguments(), false, port, computer);
 }
 
 // Qt ends the process (abort) when it cannot open a display, after several lines that suggest
@@ -108,9 +133,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("zelmor"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMOR_VERSION));
     quint16 port = Game::DefaultPort;
+    int computer = -1; // the computer's level with --computer
 
     // Help, version and a bad port need no display.
-    switch (ReadCommandLineEarly(argc, argv, &port)) {
+    switch (ReadCommandLineEarly(argc, argv, &port, &computer)) {
     case Start::Done:
         return 0;
     case Start::BadOption:
@@ -126,7 +152,7 @@ int main(int argc, char* argv[]) {
     for (const auto& [type, text] : heldMessages)
         previousHandler(type, QMessageLogContext(), text);
     QApplication& app = *application;
-    if (ReadCommandLine(app.arguments(), true, &port) != Start::Run) return 2;
+    if (ReadCommandLine(app.arguments(), true, &port, &computer) != Start::Run) return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
     // The interface speaks Russian, so Qt's own boxes and choosers do too.
@@ -137,6 +163,7 @@ int main(int argc, char* argv[]) {
     Game game(form, form);
     game.setPort(port);
     form.setGame(&game);
+    if (computer >= 0) form.playComputerOnStart(computer);
 
     form.show();
     // The start sequence runs once, right after the window is first shown.

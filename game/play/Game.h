@@ -45,6 +45,10 @@ public:
     void ConnectClientClick(const QString& address); // "Быть клиентом"
     void ConnectOkClick();                           // OK
     void ConnectCancel();                            // Cancel, Escape or the close box
+    // The server listens on this address only (every address unless set).
+    void setListenAddress(const QHostAddress& address) { listenAddress_ = address; }
+    // The awaited partner will not come: the server stops listening and any mode may be chosen again.
+    void StopServing();
 
     // The table's handlers.
     void InitStart();
@@ -125,6 +129,7 @@ private:
     Packet buffer;
     Link net;
     quint16 port_ = DefaultPort;
+    QHostAddress listenAddress_{QHostAddress::Any};
     bool closing_ = false;
     bool leaveReceived_ = false; // the partner said goodbye: its connection's end is no error
     bool matchStarted_ = false;  // the connect dialog closed with OK

@@ -41,13 +41,19 @@ void Game::FormActivate() {
 void Game::ConnectServerClick() {
     setup.setModeButtonsEnabled(false, false);
     QString error;
-    if (!net.listen(port_, &error)) {
+    if (!net.listen(port_, &error, listenAddress_)) {
         table.socketError(QString(), error);
         return;
     }
     setup.hideServerAddress();
     setup.connectStatus(QStringLiteral("Ждем клиента..."));
     gs.IsServer = 1;
+}
+
+void Game::StopServing() {
+    if (!gs.IsServer) return;
+    net.close();
+    gs.IsServer = 0;
 }
 
 void Game::ConnectClientClick(const QString& address) {

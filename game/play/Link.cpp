@@ -23,6 +23,10 @@ Link::~Link() {
 }
 
 bool Link::listen(quint16 port, QString* error) {
+    return listen(port, error, QHostAddress(QHostAddress::Any));
+}
+
+bool Link::listen(quint16 port, QString* error, const QHostAddress& address) {
     connectTimer.stop();
     if (socket && !partnerTaken) socket->abort();
     if (!server) {
@@ -30,7 +34,7 @@ bool Link::listen(quint16 port, QString* error) {
         server->setMaxPendingConnections(4);
         connect(server, &QTcpServer::newConnection, this, &Link::onNewConnection);
     }
-    if (server->isListening() || server->listen(QHostAddress::Any, port)) return true;
+    if (server->isListening() || server->listen(address, port)) return true;
     if (error) {
         // The command to type goes on a line of its own, so that no line break falls inside it.
         const QString command = QStringLiteral("zelmor --port 2998");

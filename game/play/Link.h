@@ -12,6 +12,7 @@
 #include "game/rules/Packet.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,9 @@ public:
     ~Link() override;
 
     // Server role. On failure returns false with a message that names the port and the reason.
+    // Server role, on every address or on the given one (loopback for a partner on this machine only).
+    // On failure returns false with a message that names the port and the reason.
+    bool listen(quint16 port, QString* error, const QHostAddress& address);
     bool listen(quint16 port, QString* error);
     quint16 serverPort() const;
     // Client role: a non-blocking connect; the outcome arrives as connected() or failed().

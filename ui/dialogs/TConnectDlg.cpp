@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/DialogParts.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,15 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     Bevel2 = AddBevel(this, "Bevel2", {8, 50, 297, 2});
     Button1 = AddButton(this, "Button1", QStringLiteral("Быть сервером"), {16, 18, 121, 27});
     Button2 = AddButton(this, "Button2", QStringLiteral("Быть клиентом"), {16, 64, 121, 27});
+    // Playing against the computer: this side becomes the server and the computer joins it.
+    Button3 = AddButton(this, "Button3", QStringLiteral("Играть с компьютером"), {148, 18, 151, 27});
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("Новичок"), QStringLiteral("Игрок"), QStringLiteral("Мастер")});
+    ComboBox1->setCurrentIndex(1);
+    ComboBox1->setGeometry(97, 128, 121, 23);
+    ComboBox1->setToolTip(QStringLiteral("Уровень компьютера"));
+    ComboBox1->setAccessibleName(QStringLiteral("Уровень компьютера"));
     Label1 = AddLabel(this, "Label1", QStringLiteral("Адрес сервера или имя хоста"), {148, 54});
     Edit1 = AddEdit(this, "Edit1", QStringLiteral("127.0.0.1"), {148, 72, 151, 21});
 
@@ -38,6 +48,7 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
 
     connect(Button1, &QPushButton::clicked, this, &TConnectDlg::serverClicked);
     connect(Button2, &QPushButton::clicked, this, [this] { emit clientClicked(address()); });
+    connect(Button3, &QPushButton::clicked, this, [this] { emit computerClicked(computerLevel()); });
     connect(OKBtn, &QPushButton::clicked, this, &TConnectDlg::okClicked);
     connect(CancelBtn, &QPushButton::clicked, this, &TConnectDlg::reject);
 }
@@ -54,6 +65,8 @@ void TConnectDlg::setOkEnabled(bool enabled) {
 void TConnectDlg::setModeButtonsEnabled(bool server, bool client) {
     Button1->setEnabled(server);
     Button2->setEnabled(client);
+    Button3->setEnabled(server); // playing the computer makes this side the server
+    ComboBox1->setEnabled(server);
 }
 
 void TConnectDlg::hideAddress() {
@@ -71,6 +84,14 @@ void TConnectDlg::reset() {
     Edit1->show();
     setStatus(OpeningStatus);
     setOkEnabled(false);
+}
+
+int TConnectDlg::computerLevel() const {
+    return ComboBox1->currentIndex();
+}
+
+void TConnectDlg::setComputerLevel(int level) {
+    if (level >= 0 && level < ComboBox1->count()) ComboBox1->setCurrentIndex(level);
 }
 
 QString TConnectDlg::address() const {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,10 @@ public:
 
     QString address() const; // the address field, trimmed
 
+    // The computer partner's level: 0 "Новичок", 1 "Игрок", 2 "Мастер".
+    int computerLevel() const;
+    void setComputerLevel(int level);
+
     // Every way of closing other than acceptWithOk() (Cancel, Escape, the close box, a call) ends
     // here; cancelled() is emitted once per closing.
     void reject() override;
@@ -30,7 +35,8 @@ public:
 signals:
     void serverClicked();
     void clientClicked(const QString& address);
-    void okClicked(); // OK does not close the dialog; the game calls acceptWithOk()
+    void computerClicked(int level); // "Играть с компьютером" with the level chosen
+    void okClicked();                // OK does not close the dialog; the game calls acceptWithOk()
     void cancelled();
 
 protected:
@@ -41,6 +47,8 @@ private:
     QFrame* Bevel2;
     QPushButton* Button1;
     QPushButton* Button2;
+    QPushButton* Button3; // "Играть с компьютером", in the upper frame's right half
+    QComboBox* ComboBox1; // the computer's level, between OK and Cancel
     QLabel* Label1;
     QLineEdit* Edit1;
     QLabel* Label2;

@@ -15,11 +15,16 @@
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
 
 constexpr const char* SectionName = "Settings";
+// The computer partner's level lives in a section of its own, so the appearance section stays as
+// the original program reads and writes it.
+constexpr const char* ComputerSection = "Computer";
+constexpr const char* KeyComputerLevel = "Level";
 constexpr const char* KeyDeskColor = "DeskColor";
 constexpr const char* KeyBackIndex = "BGround";
 constexpr const char* KeyDeskPicture = "DeskTop";
@@ -141,11 +146,11 @@ struct KeyValue {
 };
 
 // Puts the values into the bytes of an INI file, touching nothing else: the value of every line of
-// the keys inside a section "Settings" is replaced in place, keys not found are added at the end of the
+// the keys inside the section is replaced in place, keys not found are added at the end of the
 // last such section, and a missing section is added at the end of the file. Lines are recognised as
 // SimpleIni recognises them (comments start with ';' or '#', keys and sections match regardless of
 // ASCII case), so what is written here is what the reading finds.
-QByteArray PutValues(const QByteArray& bytes, std::array<KeyValue, 3>& values) {
+QByteArray PutValues(const QByteArray& bytes, const char* section, std::span<KeyValue> values) {
     QByteArray newline = "\n";
     if (const qsizetype at = bytes.indexOf('\n'); at > 0 && bytes[at - 1] == '\r') newline = "\r\n";
 
@@ -172,7 +177,7 @@ QByteArray PutValues(const QByteArray& bytes, std::array<KeyValue, 3>& values) {
         const QByteArrayView content = Trimmed(line);
         if (content.startsWith('[')) {
             if (const qsizetype close = content.indexOf(']'); close > 0) {
-                inSettings = EqualsNoCase(Trimmed(content.sliced(1, close - 1)), SectionName);
+                inSettings = EqualsNoCase(Trimmed(content.sliced(1, close - 1)), section);
                 if (inSettings) insertAt = next;
             }
         } else if (!content.isEmpty() && content[0] != ';' && content[0] != '#') {
@@ -200,7 +205,7 @@ QByteArray PutValues(const QByteArray& bytes, std::array<KeyValue, 3>& values) {
     for (const KeyValue& entry : values)
         if (!entry.present) added += QByteArray(entry.key) + '=' + entry.value + newline;
     qsizetype at = insertAt.value_or(size);
-    if (!insertAt && !added.isEmpty()) added.prepend(QByteArray("[") + SectionName + ']' + newline);
+    if (!insertAt && !added.isEmpty()) added.prepend(QByteArray("[") + section + ']' + newline);
     if (!added.isEmpty() && at == size && size > 0 && bytes.back() != '\n' && bytes.back() != '\r')
         added.prepend(newline);
 
@@ -240,7 +245,10 @@ Appearance ReadAppearance(const QString& path) {
     return AppearanceFromIni(ini);
 }
 
-bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error) {
+namespace {
+
+// Writes the values into the section, every other byte of the file as it was, in a single rename.
+bool SaveValues(const QString& path, const char* section, std::span<KeyValue> values, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error) {
             *error = QStringLiteral("Не удалось сохранить настройки в %1: %2.")
@@ -261,15 +269,10 @@ bool SaveAppearance(const QString& path, const Appearance& appearance, QString* 
     CSimpleIniA original(false, false, false);
     if (!LoadIni(original, bytes)) return fail(unlike);
 
-    std::array<KeyValue, 3> values{{
-        {KeyBackIndex, QByteArray::number(appearance.backIndex)},
-        {KeyDeskColor, QByteArray::number(appearance.deskColor)},
-        {KeyDeskPicture, QByteArray::number(appearance.deskPicture)},
-    }};
-    // The three values are edited in place rather than saved through SimpleIni's own writer, which
-    // would write the whole file anew in its own layout: this way the user's file stays byte for
-    // byte as it was, apart from the three values.
-    const QByteArray updated = PutValues(bytes, values);
+    // The values are edited in place rather than saved through SimpleIni's own writer, which would
+    // write the whole file anew in its own layout: this way the user's file stays byte for byte as it
+    // was, apart from the values.
+    const QByteArray updated = PutValues(bytes, section, values);
 
     // Make sure the new bytes read back as written (a NUL byte, for one, ends what the reader sees).
     CSimpleIniA check(false, false, false);
@@ -279,7 +282,7 @@ bool SaveAppearance(const QString& path, const Appearance& appearance, QString* 
                                      : unlike;
     if (!LoadIni(check, updated)) return fail(checkFailure);
     for (const KeyValue& entry : values) {
-        const char* stored = check.GetValue(SectionName, entry.key, nullptr);
+        const char* stored = check.GetValue(section, entry.key, nullptr);
         if (!stored || entry.value != stored) return fail(checkFailure);
     }
 
@@ -293,6 +296,29 @@ bool SaveAppearance(const QString& path, const Appearance& appearance, QString* 
     }
     if (!file.commit()) return fail(WriteFailure(path, file.errorString()));
     return true;
+}
+
+} // namespace
+
+bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error) {
+    std::array<KeyValue, 3> values{{
+        {KeyBackIndex, QByteArray::number(appearance.backIndex)},
+        {KeyDeskColor, QByteArray::number(appearance.deskColor)},
+        {KeyDeskPicture, QByteArray::number(appearance.deskPicture)},
+    }};
+    return SaveValues(path, SectionName, values, error);
+}
+
+QString ReadComputerLevel(const QString& path) {
+    QByteArray bytes;
+    CSimpleIniA ini(false, false, false);
+    if (ReadFileBytes(path, bytes, nullptr) == FileState::Read) LoadIni(ini, bytes);
+    return QString::fromUtf8(ini.GetValue(ComputerSection, KeyComputerLevel, ""));
+}
+
+bool SaveComputerLevel(const QString& path, const QString& level, QString* error) {
+    std::array<KeyValue, 1> values{{{KeyComputerLevel, level.toUtf8()}}};
+    return SaveValues(path, ComputerSection, values, error);
 }
 
 QColor ColorFromValue(std::uint32_t value) {

@@ -25,6 +25,12 @@ Appearance ReadAppearance(const QString& path);
 // the full path and the reason, and says that the file was left as it was.
 bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error);
 
+// The computer partner's level as last chosen (key "Level" of section "Computer"), as written; empty
+// when there is none.
+QString ReadComputerLevel(const QString& path);
+// Writes it into its section; every other byte of the file stays as it was (as SaveAppearance).
+bool SaveComputerLevel(const QString& path, const QString& level, QString* error);
+
 // Colour value (0x00BBGGRR) to and from QColor.
 QColor ColorFromValue(std::uint32_t value);
 std::uint32_t ValueFromColor(const QColor& color);
