@@ -38,12 +38,10 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
     parser.addOption(portOption);
     const QCommandLineOption computerOption(
         QStringLiteral("computer"),
-        QStringLiteral("Plays against the computer, as the button «Играть с компьютером» does; LEVEL is "
-                       "easy (Новичок), middle (Игрок) or strong (Мастер), the last one chosen by default."));
+        QStringLiteral("Plays against the computer, as the button «Играть с компьютером» does. A level "
+                       "may follow: easy (Новичок), middle (Игрок) or strong (Мастер); without one, the "
+                       "last one chosen."));
     parser.addOption(computerOption);
-    parser.addPositionalArgument(QStringLiteral("LEVEL"),
-                                 QStringLiteral("With --computer: the computer's level."),
-                                 QStringLiteral("[LEVEL]"));
     // In the first pass only an unknown option is let by: a missing value is ours to report.
     if (!parser.parse(arguments) && (strict || parser.unknownOptionNames().isEmpty())) {
         QString error = parser.errorText();
@@ -70,20 +68,17 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
     }
     *port = static_cast<quint16>(value);
 
-    const QStringList extra = parser.positionalArguments();
     *computer = -1;
-    if (parser.isSet(computerOption)) {
-        *computer = TForm1::ComputerLevelOf(ReadComputerLevel(SettingsPath()));
-        if (*computer < 0) *computer = 1;
-        if (!extra.isEmpty()) *computer = TForm1::ComputerLevelOf(extra.first());
-    }
-    if ((!parser.isSet(computerOption) && !extra.isEmpty()) || extra.size() > 1 ||
-        (!extra.isEmpty() && *computer < 0)) {
-        std::fprintf(
-            stderr,
-            "zelmor: unexpected argument '%s': the level after --computer is easy, middle or strong\n",
-            qPrintable(extra.isEmpty() ? QString() : extra.last()));
-        return Start::BadOption;
+    if (parser.isSet(computerOption) && strict) {
+        const QStringList extra = parser.positionalArguments();
+        *computer =
+            TForm1::ComputerLevelOf(extra.isEmpty() ? ReadComputerLevel(SettingsPath()) : extra.first());
+        if (*computer < 0 && extra.isEmpty()) *computer = 1; // nothing remembered: «Игрок»
+        if (*computer < 0 || extra.size() > 1) {
+            std::fprintf(stderr, "zelmor: unknown level '%s' after --computer: give easy, middle or strong\n",
+                         qPrintable(extra.join(QLatin1Char(' '))));
+            return Start::BadOption;
+        }
     }
     return Start::Run;
 }
