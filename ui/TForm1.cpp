@@ -29,23 +29,13 @@
 
 namespace {
 
-// Font sizes are pixel heights. The families are those the table was designed with; where one is
-// not installed the nearest family of the same kind takes its place.
-QFont PixelFont(const char* family, int pixels, QFont::StyleHint hint, bool bold = false) {
-    // Without these Qt falls back on its default sans family, noticeably wider than the one the
-    // table was designed with: "BANK" would no longer fit its 48 pixels.
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                    QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")});
-        QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                                   {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman")});
-        QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                                   {QStringLiteral("Liberation Mono"), QStringLiteral("Nimbus Mono PS")});
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QString::fromLatin1(family));
+// Font sizes are pixel heights. The families are named as installed: Liberation's faces have the
+// widths the table was designed with (with a wider sans face "BANK" would no longer fit its 48
+// pixels). Naming them directly spares Qt a search through substitutes for every new size; where
+// one is missing, the next family of the same kind takes its place.
+QFont PixelFont(const QStringList& families, int pixels, QFont::StyleHint hint, bool bold = false) {
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(hint);
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -53,7 +43,21 @@ QFont PixelFont(const char* family, int pixels, QFont::StyleHint hint, bool bold
 }
 
 QFont WindowFont(int pixels, bool bold = false) {
-    return PixelFont("MS Sans Serif", pixels, QFont::SansSerif, bold);
+    return PixelFont(
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")}, pixels,
+        QFont::SansSerif, bold);
+}
+
+QFont SerifFont(int pixels, bool bold) {
+    return PixelFont({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
+                      QStringLiteral("Nimbus Roman")},
+                     pixels, QFont::Serif, bold);
+}
+
+QFont MonospaceFont(int pixels, bool bold) {
+    return PixelFont(
+        {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("Nimbus Mono PS")},
+        pixels, QFont::Monospace, bold);
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
@@ -246,9 +250,10 @@ QLabel* TForm1::icon(const char* name, const char* picture, int left, bool shown
 void TForm1::createSidePanel(QWidget* parent) {
     Panel2 = LoweredPanel(parent, "Panel2");
     const QColor red(255, 0, 0);
-    Label9 = sideLabel("Label9", QString(), WindowFont(16, true), red, {5, 0, 49, 20}, Qt::AlignCenter);
+    const QFont turnFont = WindowFont(16, true);
+    Label9 = sideLabel("Label9", QString(), turnFont, red, {5, 0, 49, 20}, Qt::AlignCenter);
     Image2 = icon("Image2", "BRAIN", 13, false);
-    QFont underlined = WindowFont(16, true);
+    QFont underlined = turnFont;
     underlined.setUnderline(true);
     Label8 = sideLabel("Label8", QStringLiteral("BANK"), underlined, QColor(128, 0, 0), {6, 0, 48, 20},
                        Qt::AlignLeft | Qt::AlignTop);
@@ -256,7 +261,7 @@ void TForm1::createSidePanel(QWidget* parent) {
     Label11 = sideLabel("Label11", QStringLiteral("0000"), WindowFont(19), QColor(), {4, 0, 53, 24},
                         Qt::AlignCenter);
     Image3 = icon("Image3", "BRAIN", 13, false);
-    Label12 = sideLabel("Label12", QString(), WindowFont(16, true), red, {5, 0, 49, 20}, Qt::AlignCenter);
+    Label12 = sideLabel("Label12", QString(), turnFont, red, {5, 0, 49, 20}, Qt::AlignCenter);
 }
 
 QLabel* TForm1::tableLabel(const QString& text, const QFont& font, const QColor& color) {
@@ -288,7 +293,7 @@ void TForm1::createTable(QWidget* parent) {
     Image4->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (int k = 5; k >= 1; --k) {
-        QLabel* label = tableLabel(QStringLiteral("Менять"), WindowFont(11), Qt::white);
+        QLabel* label = tableLabel(QStringLiteral("Менять"), font(), Qt::white); // the window's own font
         label->setObjectName(QStringLiteral("Label%1").arg(k + 2));
         changeLabels[static_cast<std::size_t>(k - 1)] = label;
     }
@@ -307,13 +312,13 @@ void TForm1::createTable(QWidget* parent) {
         cards[static_cast<std::size_t>(k - 1)] = card;
     }
 
-    const QFont combination = PixelFont("Times New Roman", 19, QFont::Serif, true);
+    const QFont combination = SerifFont(19, true);
     Label1 = tableLabel(QString(), combination, Qt::yellow);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(0, 7);
     Label2 = tableLabel(QString(), combination, Qt::yellow);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label10 = tableLabel(QString(), PixelFont("Courier New", 19, QFont::Monospace, true), Qt::white);
+    Label10 = tableLabel(QString(), MonospaceFont(19, true), Qt::white);
     Label10->setObjectName(QStringLiteral("Label10"));
 }
 

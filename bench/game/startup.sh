@@ -1,41 +1,58 @@
 #!/usr/bin/env bash
-# Start-up time to the first mapped window and resident memory after start, of the game and of an
-# empty Qt Widgets window built the same way, under a private Xvfb display.
-#   bench/game/startup.sh [build-dir] [runs]
+# Start-up of the game against an empty Qt Widgets window built the same way, on a private Xvfb
+# display: the time from start to the first mapped window (the X server's map event, seen by
+# map_timer), the CPU time the program had used by then (steadier than the wall clock on a busy
+# machine) and the resident memory half a second later. The two programs run in turn, round by
+# round, so both see the same machine; the medians and their ratios are reported.
+#   bench/game/startup.sh [build-dir] [rounds]
 set -euo pipefail
 build=${1:-build}
-runs=${2:-10}
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+rounds=${2:-21}
+bin=$(cd "$build" && pwd)/bin
+for program in map_timer empty_window zelmor; do
+    [[ -x $bin/$program ]] || { echo "startup.sh: $bin/$program is missing; build it first" >&2; exit 1; }
+done
+
+# Xvfb picks a free display and writes its number once it accepts clients.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
 workdir=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$workdir" "$displayfile"' EXIT
+for _ in $(seq 500); do
+    [[ -s $displayfile ]] && break
+    kill -0 $xvfb 2>/dev/null || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+    sleep 0.01
+done
+export DISPLAY=:$(head -n 1 "$displayfile")
 
-measure() { # name, window title pattern, program...
-    local name=$1 title=$2
-    shift 2
-    local times=() rss=()
-    for _ in $(seq "$runs"); do
-        local start end pid
-        start=$(date +%s%N)
-        (cd "$workdir" && exec /usr/bin/time -f '%M' -o "$workdir/rss" "$@") &
-        pid=$!
-        until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.002; done
-        end=$(date +%s%N)
-        sleep 0.5 # memory after start, not at the first frame
-        pkill -TERM -P "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        times+=($(((end - start) / 1000000)))
-        rss+=($(tail -n 1 "$workdir/rss"))
-    done
-    local sorted_t sorted_r
-    sorted_t=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
-    sorted_r=$(printf '%s\n' "${rss[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
-    printf '%-14s start-up median %4d ms   max resident median %6d kB\n' "$name" "$sorted_t" "$sorted_r"
+# The game starts in an empty folder, so that no settings file of the user's is read.
+run() { (cd "$workdir" && "$bin/map_timer" "$@" 2>>"$workdir/messages.txt") || {
+    cat "$workdir/messages.txt" >&2
+    exit 1
+}; }
+run "$bin/empty_window" >/dev/null # the first start warms the file cache for both
+run "$bin/zelmor" >/dev/null
+: >"$workdir/empty.txt"
+: >"$workdir/zelmor.txt"
+for _ in $(seq "$rounds"); do
+    run "$bin/empty_window" >>"$workdir/empty.txt"
+    run "$bin/zelmor" >>"$workdir/zelmor.txt"
+done
+
+median() { # file, column
+    sort -n -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] }'
 }
-
-measure empty-window '^empty$' "$PWD/$build/bin/empty_window"
-measure zelmor 'Покер' "$PWD/$build/bin/zelmor"
-rm -rf "$workdir"
+empty_ms=$(median "$workdir/empty.txt" 1)
+zelmor_ms=$(median "$workdir/zelmor.txt" 1)
+empty_cpu=$(median "$workdir/empty.txt" 4)
+zelmor_cpu=$(median "$workdir/zelmor.txt" 4)
+empty_kb=$(median "$workdir/empty.txt" 2)
+zelmor_kb=$(median "$workdir/zelmor.txt" 2)
+row='%-14s mapped median %7.2f ms   CPU by then %7.2f ms   resident median %7d kB\n'
+printf "$row" empty-window "$empty_ms" "$empty_cpu" "$empty_kb"
+printf "$row" zelmor "$zelmor_ms" "$zelmor_cpu" "$zelmor_kb"
+awk -v z="$zelmor_ms" -v e="$empty_ms" -v zc="$zelmor_cpu" -v ec="$empty_cpu" -v zk="$zelmor_kb" \
+    -v ek="$empty_kb" -v n="$rounds" 'BEGIN {
+    printf "ratio mapped %.2fx, CPU %.2fx (%d interleaved rounds); resident %+.1f MB\n", z / e, zc / ec, n,
+           (zk - ek) / 1024 }'
