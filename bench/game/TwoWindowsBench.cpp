@@ -3,10 +3,11 @@
 // moment a chat reaches its message line; the server process times its press against that answer.
 // The figures therefore include one chat's trip back (about half a chat round trip).
 #include "game/play/Game.h"
+#include "tests/support/EventWait.h"
+#include "tests/support/GameCopy.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -31,7 +32,7 @@ public:
     std::function<void(const Hand&, CardSide)> onRow;
     std::function<void(const QString&)> onMessage;
     std::function<void()> onMyTurn;
-    bool okEnabled = false, accepted = false, failed = false;
+    bool okEnabled = false, accepted = false, failed = false, dealEnabled = false;
 
     bool runConnectDialog() override { return connectScript(); }
     void setConnectOkEnabled(bool enabled) override { okEnabled = enabled; }
@@ -41,6 +42,10 @@ public:
         return true;
     }
     void ReadSettings() override {}
+    void setDealEnabled(bool enabled) override {
+        TForm1::setDealEnabled(enabled);
+        dealEnabled = enabled;
+    }
     bool question(const QString&) override { return true; }
     void information(const QString&) override {}
     void socketError(const QString&, const QString&) override { failed = true; }
@@ -58,25 +63,17 @@ public:
     }
 };
 
-bool SpinUntil(const std::function<bool()>& condition, int milliseconds = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-    return true;
+// The real window as the copy's front end.
+void Attach(ScriptedForm& form, Game& game) {
+    form.createDialogs();
+    form.setGame(&game);
+    form.show();
 }
 
-struct Copy {
-    ScriptedForm form;
-    Game game{form, form};
-    Copy() {
-        form.createDialogs();
-        form.setGame(&game);
-        form.show();
-    }
-};
+using Copy = CopyOf<ScriptedForm>;
+
+// The server process tells the client process through this pipe that it listens.
+int Listening[2] = {-1, -1};
 
 quint16 FreePort() {
     const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -96,26 +93,25 @@ int RunClient(int argc, char** argv, quint16 port) {
     QApplication app(argc, argv);
     Copy client;
     client.game.setPort(port);
-    client.form.connectScript = [&] {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            client.form.failed = false;
-            client.game.ConnectClientClick(QStringLiteral("127.0.0.1"));
-            if (SpinUntil([&] { return client.form.okEnabled || client.form.failed; }) &&
-                client.form.okEnabled)
-                break;
-            ::usleep(20000);
-        }
+    client.table.connectScript = [&] {
+        char listening = 0;
+        if (::read(Listening[0], &listening, 1) != 1) return false;
+        client.game.ConnectClientClick(QStringLiteral("127.0.0.1"));
+        if (!SpinUntil([&] { return client.table.okEnabled || client.table.failed; }) || client.table.failed)
+            return false;
         client.game.ConnectOkClick();
-        return client.form.accepted;
+        return client.table.accepted;
     };
-    client.form.onRow = [&](const Hand&, CardSide side) {
+    client.table.onRow = [&](const Hand&, CardSide side) {
         if (side == CardSide::Face) client.game.SendChat(QStringLiteral("row"));
     };
-    client.form.onMessage = [&](const QString& text) {
+    client.table.onMessage = [&](const QString& text) {
         if (text == QStringLiteral("Мессага:ping")) client.game.SendChat(QStringLiteral("chat"));
     };
-    client.form.onMyTurn = [&] { QTimer::singleShot(0, &client.form, [&] { client.game.Button5Click(3); }); };
-    client.form.runStartSequenceOnce();
+    client.table.onMyTurn = [&] {
+        QTimer::singleShot(0, &client.table, [&] { client.game.Button5Click(3); });
+    };
+    client.table.runStartSequenceOnce();
     return app.exec();
 }
 
@@ -125,22 +121,19 @@ struct Server {
     bool seen = false;
     explicit Server(quint16 port) {
         copy.game.setPort(port);
-        copy.form.onMessage = [this](const QString& text) {
+        copy.table.onMessage = [this](const QString& text) {
             if (text == expected) seen = true;
         };
-        copy.form.connectScript = [this] {
+        copy.table.connectScript = [this] {
             copy.game.ConnectServerClick();
-            SpinUntil([this] { return copy.form.okEnabled; });
+            if (::write(Listening[1], "l", 1) != 1) return false;
+            SpinUntil([this] { return copy.table.okEnabled; });
             copy.game.ConnectOkClick();
-            return copy.form.accepted;
+            return copy.table.accepted;
         };
-        copy.form.runStartSequenceOnce();
+        copy.table.runStartSequenceOnce();
         SpinUntil([this] { return copy.game.link().isOpen(); });
-        // Wait for the client's pkReady.
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 300)
-            QCoreApplication::processEvents();
+        SpinUntil([this] { return copy.table.dealEnabled; }); // the client's pkReady
     }
     void expect(const QString& text) {
         expected = text;
@@ -169,7 +162,7 @@ void BM_DealToClientRow(benchmark::State& state) {
         if (server.copy.game.state().ServerStarts == 1) server.copy.game.Button5Click(3);
         SpinUntil(
             [&] { return server.copy.game.state().Bank == 0 || server.copy.game.state().DrawsDone != 0; });
-        SpinUntil([&] { return server.copy.form.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
+        SpinUntil([&] { return server.copy.table.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
     }
 }
 BENCHMARK(BM_DealToClientRow)
@@ -199,6 +192,7 @@ BENCHMARK(BM_ChatRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond)->Ite
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const quint16 port = FreePort();
+    if (::pipe(Listening) != 0) return 1;
     const pid_t child = ::fork();
     if (child == 0) return RunClient(argc, argv, port);
     int result = 0;

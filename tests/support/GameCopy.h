@@ -12,13 +12,22 @@
 #include <initializer_list>
 #include <vector>
 
-struct Copy {
-    FakeTable table;
+// One copy of the game: a front end, the game that talks to it, and the watch on the game's link.
+// Attach(front, game) introduces the two, for each kind of front end.
+template <typename Front> struct CopyOf {
+    Front table;
     Game game{table, table};
     LinkWatch watch{game};
-    Copy() { table.game = &game; }
+    CopyOf() { Attach(table, game); }
     GameState& gs() { return game.state(); }
 };
+
+inline void Attach(FakeTable& table, Game& game) {
+    table.game = &game;
+}
+
+// The copy the tests use: the recording table.
+using Copy = CopyOf<FakeTable>;
 
 // Sends a sentinel from one copy to the other and waits until the other has handled it, and so
 // everything the first sent before it. False when it cannot pass (a copy closed, the link ended).
