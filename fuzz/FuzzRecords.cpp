@@ -1,7 +1,19 @@
-// Bytes from the partner, in any phase of play, cut into reads anywhere: a copy may show nonsense,
-// but it never corrupts memory, never hangs, always lets every record through and always closes.
+// Two ways of playing records into copies of the game, with the copies' own moves in between.
 //
-// Input: [phase] [roles and match] [deck seed] [4 bytes of answers] [cut count] [cut lengths...] [stream]
+// One copy: bytes from the partner, in any phase of play, cut into reads anywhere, and between the
+// reads the moves of this copy's player (a deal, a stake, a call, a stand, a draw, a chat). The copy
+// may show nonsense, but it never corrupts memory, never hangs, always lets every record through
+// and always closes.
+//
+// A pair: a server and a client wired to each other record by record, started as the program
+// starts them, and played by the moves alone. Whatever they are, whenever both have handled
+// everything sent to them the two copies hold the same money, bank and hands, and no money
+// appeared or vanished.
+//
+// Input: [mode and phase] [roles and match] [deck seed] [4 bytes of answers] [cut count]
+//        [cut lengths...] [move count] [moves...] [stream]
+// A move byte: bit 7 the side (pair only: 0 server, 1 client); bit 6 set: any press, bits 0-2 the
+// handler and bits 3-5 its argument; bit 6 clear: bits 0-5 pick one of the presses the table offers.
 #include "FuzzInput.h"
 #include "Phases.h"
 
@@ -9,10 +21,16 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <random>
+#include <vector>
 
 namespace {
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
 
 void EnsureApplication() {
     static int argc = 1;
@@ -23,58 +41,144 @@ void EnsureApplication() {
 }
 
 struct Plan {
+    bool pair = false;
     Phase phase = Phase::SetUp;
     bool feedServer = true, feedClient = true;
     bool modalLoops = false;
     Match match;
+    std::uint8_t deckSeed = 0;
+    std::uint8_t startMoneyIndex = 0;
     std::uint32_t answers = 0;
     std::vector<std::size_t> cuts;
+    std::vector<std::uint8_t> moves;
     QByteArray stream;
 };
 
 Plan ReadPlan(FuzzInput& input) {
     Plan plan;
-    plan.phase = static_cast<Phase>(input.byte() % static_cast<std::uint8_t>(Phase::Count));
+    const std::uint8_t mode = input.byte();
+    plan.pair = (mode & 0x80) != 0;
+    plan.phase = static_cast<Phase>((mode & 0x7F) % static_cast<std::uint8_t>(Phase::Count));
     const std::uint8_t flags = input.byte();
     plan.feedServer = (flags & 3) != 2;
     plan.feedClient = (flags & 3) != 1;
+    plan.startMoneyIndex = flags & 3;
     plan.match.jokersOn = (flags & 4) ? 0 : 1;
     plan.match.sortOn = (flags & 8) ? 0 : 1;
     static constexpr std::uint8_t Limits[] = {2, 4, 99, 0};
     plan.match.raiseLimit = Limits[(flags >> 4) & 3];
     plan.modalLoops = (flags & 64) != 0;
     std::iota(plan.match.deck.begin(), plan.match.deck.end(), std::uint8_t{1});
-    if (const std::uint8_t seed = input.byte()) {
-        std::mt19937 generator(seed);
+    plan.deckSeed = input.byte();
+    if (plan.deckSeed != 0) {
+        std::mt19937 generator(plan.deckSeed);
         std::shuffle(plan.match.deck.begin(), plan.match.deck.end(), generator);
     }
     plan.answers = static_cast<std::uint32_t>(input.int32());
     const int cutCount = input.byte() % 16;
     for (int i = 0; i < cutCount; ++i)
         plan.cuts.push_back(input.byte() + 1u);
+    const int moveCount = input.byte() % 128;
+    for (int i = 0; i < moveCount; ++i)
+        plan.moves.push_back(input.byte());
     plan.stream =
         QByteArray(reinterpret_cast<const char*>(input.rest()), static_cast<qsizetype>(input.restSize()));
     return plan;
 }
 
-void Run(const Plan& plan, bool server) {
+// One press of this side's player.
+void Press(Rig& rig, std::uint8_t move) {
+    Game& game = rig.game;
+    FuzzTable& table = rig.table;
+    if (move & 0x40) {
+        // Any handler with any argument, offered or not: the game must refuse what is not its turn.
+        static constexpr int Tags[] = {TagRaise, TagStand, TagPass, TagCall, 0, 4, 21, 23};
+        static const QString Chats[] = {QString(), QStringLiteral("Привет"), QString(60, QChar(u'Ё')),
+                                        QStringLiteral("<b>жирно</b>")};
+        const int argument = (move >> 3) & 7;
+        switch (move & 7) {
+        case 0:
+            game.Button2Click();
+            break;
+        case 1:
+            game.Button5Click(Tags[argument]);
+            break;
+        case 2:
+            game.RadioGroup1Click(argument - 1);
+            break;
+        case 3:
+            game.Card2Click(argument - 1);
+            break;
+        case 4:
+            game.Button4Click();
+            break;
+        case 5:
+            game.SendChat(Chats[argument % 4]);
+            break;
+        case 6:
+            game.DoAction(static_cast<std::uint8_t>(argument + 1));
+            break;
+        default:
+            table.closeWindow();
+            break;
+        }
+        return;
+    }
+    // One of the presses the table offers now, as a player would make them.
+    std::vector<std::function<void()>> offered;
+    const Buttons& shown = table.shown;
+    if (shown.deal && table.dealEnabled) offered.emplace_back([&] { game.Button2Click(); });
+    if (table.stakeShown) {
+        for (int index = 0; index < 5; ++index)
+            offered.emplace_back([&game, index] { game.RadioGroup1Click(index); });
+    } else if (shown.raise) {
+        offered.emplace_back([&] { game.Button5Click(TagRaise); });
+    }
+    if (shown.stand) offered.emplace_back([&] { game.Button5Click(table.standTag); });
+    if (shown.pass) offered.emplace_back([&] { game.Button5Click(TagPass); });
+    if (shown.change) {
+        offered.emplace_back([&] { game.Button4Click(); });
+        for (int slot = 0; slot <= HandLast; ++slot)
+            offered.emplace_back([&game, slot] { game.Card2Click(slot); });
+    }
+    if (offered.empty()) return;
+    offered[(move & 0x3F) % offered.size()]();
+}
+
+// Counts the records a copy has been handed and has dispatched.
+struct Traffic {
+    std::size_t arrived = 0;
+    std::size_t handled = 0;
+};
+
+void Watch(Rig& rig, Traffic& traffic) {
+    QObject::connect(&rig.game.link(), &Link::record, [&traffic] { ++traffic.handled; });
+}
+
+// Runs events until every record handed to the copies has been dispatched; one left waiting is a
+// hang.
+void Drain(std::initializer_list<const Traffic*> traffics) {
+    int passes = 0;
+    const auto pending = [&] {
+        return std::any_of(traffics.begin(), traffics.end(),
+                           [](const Traffic* t) { return t->handled < t->arrived; });
+    };
+    while (pending()) {
+        Check(++passes < 100000);
+        QCoreApplication::processEvents();
+    }
+}
+
+void RunOne(const Plan& plan, bool server) {
     Rig rig;
     rig.table.modalLoops = plan.modalLoops;
     rig.game.setRemarkNumber([] { return 42; });
     EnterPhase(rig, server, plan.phase, plan.match);
     rig.table.answerBits = plan.answers;
 
-    std::size_t handled = 0;
-    QObject::connect(&rig.game.link(), &Link::record, [&handled] { ++handled; });
-    const auto drain = [&](std::size_t expected) {
-        // Every whole record is dispatched, one per event; a record left waiting is a hang.
-        int passes = 0;
-        while (handled < expected) {
-            if (++passes > 100000) std::abort();
-            QCoreApplication::processEvents();
-        }
-    };
-
+    Traffic traffic;
+    Watch(rig, traffic);
+    std::size_t move = 0;
     qsizetype offset = 0;
     std::size_t cut = 0;
     while (offset < plan.stream.size()) {
@@ -83,12 +187,88 @@ void Run(const Plan& plan, bool server) {
         const QByteArray piece = plan.stream.mid(offset, length);
         offset += piece.size();
         rig.game.link().feed(piece);
-        drain(static_cast<std::size_t>(offset) / PacketSize);
+        traffic.arrived = static_cast<std::size_t>(offset) / PacketSize;
+        Drain({&traffic});
+        if (move < plan.moves.size()) Press(rig, plan.moves[move++]);
     }
+    for (; move < plan.moves.size(); ++move)
+        Press(rig, plan.moves[move]);
 
     // Whatever happened, the window can still be closed, and closing finishes.
     rig.table.closeWindow();
-    if (!rig.game.closed()) std::abort();
+    Check(rig.game.closed());
+}
+
+bool SameCodes(const Hand& a, const Hand& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](const CardSlot& x, const CardSlot& y) {
+        return x.Code == y.Code && x.Suit == y.Suit && x.Rank == y.Rank;
+    });
+}
+
+void CheckAgree(const GameState& server, const GameState& client) {
+    Check(server.ServerMoney == client.ServerMoney && server.ClientMoney == client.ClientMoney);
+    Check(server.Bank == client.Bank);
+    Check(SameCodes(server.ServerHand, client.ServerHand) && SameCodes(server.ClientHand, client.ClientHand));
+    const std::int64_t total = std::int64_t{server.ServerMoney} + server.ClientMoney + server.Bank;
+    Check(total == 2 * std::int64_t{server.StartMoney});
+}
+
+void RunPair(const Plan& plan) {
+    Rig server, client;
+    Traffic toServer, toClient;
+    for (Rig* rig : {&server, &client}) {
+        rig->table.modalLoops = plan.modalLoops;
+        rig->table.answerBits = plan.answers;
+        rig->game.setRemarkNumber([] { return 42; });
+    }
+    Watch(server, toServer);
+    Watch(client, toClient);
+    const auto wire = [](Rig& from, Rig& to, Traffic& traffic) {
+        from.game.link().setOutlet([&to, &traffic](const Packet& record) {
+            ++traffic.arrived;
+            to.game.link().feed(QByteArray(reinterpret_cast<const char*>(&record), PacketSize));
+        });
+    };
+    wire(server, client, toClient);
+    wire(client, server, toServer);
+
+    // A new deck for every deal, the same for any run of this input.
+    server.game.setShuffle(
+        [deck = plan.match.deck, generator = std::mt19937(plan.deckSeed)](std::uint8_t* out) mutable {
+            std::shuffle(deck.begin(), deck.end(), generator);
+            std::copy(deck.begin(), deck.end(), out);
+        });
+
+    // The start as the program makes it: the server's player picks the match settings; the client's
+    // connect dialog lets the settings in and is closed with OK.
+    server.game.state().IsServer = 1;
+    server.table.connectDialog = [] { return true; };
+    server.table.settingsChosen = true;
+    static constexpr std::uint8_t Limits[] = {2, 4, 99, 0};
+    const auto limit =
+        std::find(std::begin(Limits), std::end(Limits), plan.match.raiseLimit) - std::begin(Limits);
+    server.table.settings = {static_cast<int>(limit), plan.startMoneyIndex, plan.match.jokersOn ? 0 : 1,
+                             plan.match.sortOn ? 0 : 1};
+    client.game.state().IsServer = 0;
+    client.table.connectDialog = [&] {
+        Drain({&toClient});
+        client.game.ConnectOkClick();
+        return true;
+    };
+    server.game.FormActivate();
+    client.game.FormActivate();
+    Drain({&toServer, &toClient});
+    CheckAgree(server.game.state(), client.game.state());
+
+    for (const std::uint8_t move : plan.moves) {
+        Press(move & 0x80 ? client : server, move);
+        Drain({&toServer, &toClient});
+        CheckAgree(server.game.state(), client.game.state());
+    }
+    server.table.closeWindow();
+    client.table.closeWindow();
+    Drain({&toServer, &toClient});
+    Check(server.game.closed() && client.game.closed());
 }
 
 } // namespace
@@ -97,7 +277,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EnsureApplication();
     FuzzInput input(data, size);
     const Plan plan = ReadPlan(input);
-    if (plan.feedServer) Run(plan, true);
-    if (plan.feedClient) Run(plan, false);
+    if (plan.pair) {
+        RunPair(plan);
+        return 0;
+    }
+    if (plan.feedServer) RunOne(plan, true);
+    if (plan.feedClient) RunOne(plan, false);
     return 0;
 }

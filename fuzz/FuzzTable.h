@@ -1,5 +1,6 @@
-// A headless table for fuzzing: records what the game shows just enough to look at it, answers every
-// question from the fuzzer's bits and lets a modal box run pending events as the window does.
+// A headless table for fuzzing: records what the game shows just enough to look at it and to know
+// which buttons a player could press, answers every question from the fuzzer's bits and lets a
+// modal box run pending events as the window does.
 #pragma once
 
 #include "game/play/Game.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class FuzzTable : public Table, public MatchSetup {
 public:
@@ -24,6 +26,23 @@ public:
     std::array<std::uint8_t, 10> sides{};
     QString message, status;
 
+    // What a player sees to press; the deal button starts shown and enabled, as laid out.
+    Buttons shown{true, false, false, false, false};
+    bool dealEnabled = true;
+    bool stakeShown = false;
+    int standTag = TagStand;
+
+    // The connect dialog (none: closed without OK) and the settings the server's player picks
+    // (none: closed without OK).
+    std::function<bool()> connectDialog;
+    bool settingsChosen = false;
+    SettingsSelection settings{};
+
+    void ShowButtons(const Buttons& buttons) override { shown = buttons; }
+    void setDealEnabled(bool enabled) override { dealEnabled = enabled; }
+    void showStakeGroup(bool on) override { stakeShown = on; }
+    void setStandButton(const QString&, int tag) override { standTag = tag; }
+
     void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) override;
     void RowCard(const Hand& hand, CardSide side, Row row) override;
     void setCardSide(Row row, int slot, CardSide side) override;
@@ -36,6 +55,10 @@ public:
     void socketError(const QString& message, const QString& report) override;
     void closeWindow() override;
 
-    bool runConnectDialog() override { return false; }
+    bool runConnectDialog() override { return connectDialog && connectDialog(); }
+    bool runSettingsDialog(SettingsSelection& selection) override {
+        if (settingsChosen) selection = settings;
+        return settingsChosen;
+    }
     void endProgram() override { closed = true; }
 };

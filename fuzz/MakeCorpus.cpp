@@ -59,11 +59,13 @@ struct Seed {
     QByteArray stream;
     std::vector<std::uint8_t> cuts = {};
     std::uint32_t answers = 0xFFFFFFFF;
+    std::vector<std::uint8_t> moves = {}; // this side's presses, one after each piece of the stream
+    bool pair = false;                    // two copies wired to each other, played by the moves
 };
 
 QByteArray Framed(const Seed& seed) {
     QByteArray bytes;
-    bytes += static_cast<char>(seed.phase);
+    bytes += static_cast<char>(static_cast<std::uint8_t>(seed.phase) | (seed.pair ? 0x80 : 0));
     bytes += static_cast<char>(seed.flags);
     bytes += '\0'; // the deck in order
     for (int i = 0; i < 4; ++i)
@@ -71,6 +73,9 @@ QByteArray Framed(const Seed& seed) {
     bytes += static_cast<char>(seed.cuts.size());
     for (const std::uint8_t cut : seed.cuts)
         bytes += static_cast<char>(cut - 1);
+    bytes += static_cast<char>(seed.moves.size());
+    for (const std::uint8_t move : seed.moves)
+        bytes += static_cast<char>(move);
     return bytes + seed.stream;
 }
 
@@ -151,6 +156,37 @@ std::vector<Seed> RecordSeeds() {
          DealRecords(1) + Records({stand, Raise(2), serverDraw, stand, callShow}),
          {7, 113, 3}},
     };
+
+    // This side's own presses between the partner's records. A move below 0x40 picks one of the
+    // presses the table offers; from 0x40 on it names a handler (bits 0-2) and its argument (3-5).
+    const auto ownMoves = [](const char* name, Phase phase, QByteArray stream, std::vector<std::uint8_t> cuts,
+                             std::vector<std::uint8_t> moves) {
+        Seed seed{name, phase, 0, std::move(stream), std::move(cuts)};
+        seed.moves = std::move(moves);
+        return seed;
+    };
+    // A raise of its own with a chosen stake, then the partner's call, then a draw of one card.
+    seeds.push_back(ownMoves("own_stake_then_draw", Phase::RaisePending, Records({chat, chat, callDraw}),
+                             {60, 60}, {0, 0, 2, 0}));
+    seeds.push_back(ownMoves("own_call_after_draw", Phase::SecondRound, Records({Raise(2)}), {}, {1}));
+    seeds.push_back(ownMoves("own_second_stand", Phase::SecondRound, Records({stand}), {}, {1}));
+    seeds.push_back(ownMoves("own_any_presses", Phase::Dealt, Records({chat}), {},
+                             {0x40, 0x41, 0x4A, 0x59, 0x44, 0x4B, 0x45, 0x46, 0x7E, 0x47}));
+
+    // Two copies wired to each other. Moves from 0x80 on are the client's.
+    const auto pair = [](const char* name, std::uint8_t flags, std::vector<std::uint8_t> moves) {
+        Seed seed{name, Phase::Connecting, flags, {}};
+        seed.moves = std::move(moves);
+        seed.pair = true;
+        return seed;
+    };
+    // Deal, raise 5, call, each draws one card, two stands and the showdown, the next deal.
+    seeds.push_back(pair("pair_deal_played", 0x02, {0, 0, 0, 0x81, 1, 0, 0x82, 0x80, 1, 0x81, 0, 0x80}));
+    seeds.push_back(pair("pair_pass", 0x0E, {0, 0, 0, 0x82, 0, 1, 0x81}));
+    seeds.push_back(
+        pair("pair_any_presses", 0x40, {0x40, 0x41, 0x4A, 0xD9, 0x44, 0xC4, 0x49, 0xC9, 0x45, 0xC5}));
+    // 100 each and no raise limit: raises of 25 until one of them is ruined.
+    seeds.push_back(pair("pair_ruin", 0x20, {0, 0, 4, 0x80, 0x84, 0, 4, 0x80, 0x84, 0, 4, 0x82, 0, 0x80}));
     return seeds;
 }
 

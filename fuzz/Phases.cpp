@@ -2,6 +2,7 @@
 
 #include "Poker/Poker.h"
 #include "game/play/WireText.h"
+#include "game/rules/Deal.h"
 #include "game/rules/HandEvaluation.h"
 
 #include <algorithm>
@@ -30,38 +31,15 @@ Packet DrawRecord(std::uint8_t drawsDone, const Hand& hand, int count) {
     return record;
 }
 
-// The deal exactly as the server makes it from this deck.
-struct Deal {
-    Hand serverHand{}, clientHand{};
-    std::array<CardCode, 5> serverReserve{}, clientReserve{};
+// The deal exactly as the server makes it from this deck, both hands scored in place as the server
+// scores them before it sends them (so the records carry the marks), and the client's value.
+struct Deal : DealtCards {
     HandValue clientValue = 0;
 };
 
 Deal DealFrom(const Match& match) {
-    Deal deal;
-    std::size_t position = 0;
-    auto next = [&]() -> CardCode {
-        while (position < match.deck.size()) {
-            const CardCode code = match.deck[position++];
-            if (code >= FirstJoker && match.jokersOn == 0) continue;
-            return code;
-        }
-        return 0;
-    };
-    for (CardSlot& slot : deal.serverHand)
-        slot.Code = next();
-    for (CardCode& code : deal.serverReserve)
-        code = next();
-    for (CardSlot& slot : deal.clientHand)
-        slot.Code = next();
-    for (CardCode& code : deal.clientReserve)
-        code = next();
-    if (match.sortOn == 1) {
-        ArSort(deal.serverHand.data(), HandLast);
-        ArSort(deal.clientHand.data(), HandLast);
-    }
-    CompleteSlots(deal.serverHand);
-    CompleteSlots(deal.clientHand);
+    Deal deal{DealCards(match.deck, match.jokersOn != 0, match.sortOn == 1)};
+    EvaluateHand(deal.serverHand, HandLast);
     deal.clientValue = EvaluateHand(deal.clientHand, HandLast);
     return deal;
 }

@@ -110,6 +110,7 @@ void Link::connectTo(const QString& address, quint16 port) {
 
 void Link::close() {
     connectTimer.stop();
+    outlet_ = nullptr;
     if (socket) {
         socket->flush();
         socket->disconnectFromHost();
@@ -137,6 +138,10 @@ bool Link::isOpen() const {
 }
 
 void Link::send(const Packet& record) {
+    if (outlet_) {
+        outlet_(record);
+        return;
+    }
     if (!isOpen()) return;
     const auto* bytes = reinterpret_cast<const char*>(&record);
     if (socket->write(bytes, static_cast<qint64>(PacketSize)) != static_cast<qint64>(PacketSize)) {

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -51,6 +52,9 @@ public:
 
     // Takes bytes as if they had arrived from the partner (for tests and fuzzing).
     void feed(const QByteArray& bytes) { gather(bytes); }
+    // Hands every record sent to this function instead of a connection, until close() (for two
+    // copies that a fuzzer wires to each other without sockets).
+    void setOutlet(std::function<void(const Packet&)> outlet) { outlet_ = std::move(outlet); }
 
     // While held, received records wait: a handler that only lets the window repaint is not
     // entered again by the partner's next record.
@@ -106,6 +110,7 @@ private:
     int connectTimeoutMs = 10000;
     QByteArray pending; // bytes of a record not yet complete
     std::deque<Item> inbox;
+    std::function<void(const Packet&)> outlet_;
     bool dispatchScheduled = false;
     bool held = false;
 };
