@@ -54,6 +54,10 @@ check_installed() {
     ldd "$bin/zelmor" | grep -q "libPoker.so => $(dirname "$bin")/" ||
         fail "$bin/zelmor does not find its card library next to it: $(ldd "$bin/zelmor" | grep Poker)"
 
+    if [[ -e "$bin/zelmor-bot" ]]; then
+        "$bin/zelmor-bot" --version >/dev/null || fail "$bin/zelmor-bot does not start"
+    fi
+
     local command
     command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUdDnNickvm]//g')
     mkdir -p "$scratch/home"

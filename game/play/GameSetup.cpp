@@ -181,8 +181,7 @@ void Game::onSocketError(Link::Operation operation, const QString& report) {
     if (closing_) return;
     if (operation == Link::Operation::Connect) {
         setup.setModeButtonsEnabled(false, true);
-        setup.connectStatus(
-            QStringLiteral("Соединиться не удалось. Проверьте адрес и нажмите «Быть клиентом»."));
+        setup.connectStatus(QStringLiteral("Соединиться не удалось."));
         return;
     }
     connectionEnded();
@@ -203,8 +202,7 @@ void Game::connectionEnded() {
             setup.connectStatus(QStringLiteral("Клиент отцепился. Ждем клиента..."));
         } else {
             setup.setModeButtonsEnabled(false, true);
-            setup.connectStatus(
-                QStringLiteral("Связь с сервером потеряна. Нажмите «Быть клиентом» ещё раз."));
+            setup.connectStatus(QStringLiteral("Связь с сервером потеряна."));
         }
         return;
     }

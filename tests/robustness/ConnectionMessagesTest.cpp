@@ -37,8 +37,7 @@ TEST(ConnectFailure, NamesTheDialledPortInRussianWithTheSystemsText) {
     // The dialog says what happened and lets the player try again.
     EXPECT_TRUE(client.table.clientButton);
     EXPECT_FALSE(client.table.serverButton);
-    EXPECT_EQ(client.table.connectText,
-              QStringLiteral("Соединиться не удалось. Проверьте адрес и нажмите «Быть клиентом»."));
+    EXPECT_EQ(client.table.connectText, QStringLiteral("Соединиться не удалось."));
 }
 
 // A listening socket whose queue of unaccepted connections is full: the system drops any further
@@ -129,8 +128,7 @@ TEST(ConnectDialog, ClientMayConnectAgainWhenTheServerLeavesBeforeItsSettings) {
         [&] { return client.table.connectText == QStringLiteral("Соединились. Ждем инициализации..."); }));
     connection->abort();
     ASSERT_TRUE(SpinUntil([&] { return client.table.clientButton; }));
-    EXPECT_EQ(client.table.connectText,
-              QStringLiteral("Связь с сервером потеряна. Нажмите «Быть клиентом» ещё раз."));
+    EXPECT_EQ(client.table.connectText, QStringLiteral("Связь с сервером потеряна."));
     EXPECT_FALSE(client.table.okEnabled);
 }
 
