@@ -3,8 +3,10 @@
 #include <QLabel>
 
 QMessageBox::StandardButton RunPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                               const QString& detail, QMessageBox::StandardButtons buttons) {
+                                               const QString& detail, QMessageBox::StandardButtons buttons,
+                                               QObject* filter) {
     QMessageBox box(icon, parent ? parent->windowTitle() : QString(), text, buttons, parent);
+    if (filter) box.installEventFilter(filter);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(detail);
     // The detail's label takes no format from the box; it would guess rich text on its own.

@@ -6,6 +6,7 @@
 #include <QString>
 
 // Runs a modal box over parent with the parent's title. A non-empty detail goes on a line of its
-// own below the text. Returns the button pressed.
+// own below the text. Returns the button pressed. A filter given sees the box's events first.
 QMessageBox::StandardButton RunPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                               const QString& detail, QMessageBox::StandardButtons buttons);
+                                               const QString& detail, QMessageBox::StandardButtons buttons,
+                                               QObject* filter = nullptr);

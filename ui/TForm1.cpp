@@ -122,6 +122,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTable(client);
     setTableColor(QColor(0, 128, 0));
     sizeWindow();
+    setUpKeyboardAndAccess();
 }
 
 TForm1::~TForm1() = default;
@@ -348,6 +349,7 @@ void TForm1::sizeWindow() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client && event->type() == QEvent::Resize) layoutAreas();
+    if (keyboardFilter(watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -14,6 +14,7 @@
 class Game;
 class QAction;
 class QActionGroup;
+class QFocusFrame;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -149,6 +150,9 @@ private:
     void layoutAreas(); // status bar aside: button bar, side panel and table in the client area
     void sizeWindow();
     void forwardBetButton(QPushButton* button);
+    void setUpKeyboardAndAccess();
+    bool keyboardFilter(QObject* watched, QEvent* event); // true: the event was handled
+    void nameCombination(QLabel* label, const QString& shown);
     QLabel* tableLabel(const QString& text, const QFont& font, const QColor& color);
     QLabel* sideLabel(const char* name, const QString& text, const QFont& font, const QColor& color,
                       const QRect& geometry, Qt::Alignment alignment);
@@ -175,6 +179,9 @@ private:
     QPushButton* Button7;
     dialogs::TRadioGroup* RadioGroup1;
     QPushButton* Button4;
+    Buttons shownButtons_{true, false, false, false, false}; // as the game last showed them
+    bool stakeShown_ = false;                                // the stake group covers Button6, Button7
+    QFocusFrame* cardFocusRing = nullptr;
     QFrame* Panel2;
     QLabel* Label9;
     QLabel* Image2;

@@ -2,6 +2,7 @@
 #include "ui/TForm1.h"
 
 #include "Poker/Poker.h"
+#include "ui/Accessibility.h"
 #include "ui/ComputerPartner.h"
 #include "ui/Pictures.h"
 #include "ui/PlainMessageBox.h"
@@ -15,6 +16,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -24,12 +26,33 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+
+// Keeps a question box open on Escape and on its close box.
+class QuestionKeeper : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 void TForm1::ShowButtons(const Buttons& shown) {
+    shownButtons_ = shown;
     Button2->setVisible(shown.deal);
     Button4->setVisible(shown.change);
     Button5->setVisible(shown.raise);
-    Button6->setVisible(shown.stand);
-    Button7->setVisible(shown.pass);
+    // The stake group lies over these two; while it shows they are out of reach of Tab, of their
+    // keys and of assistive technology, as any hidden button is.
+    Button6->setVisible(shown.stand && !stakeShown_);
+    Button7->setVisible(shown.pass && !stakeShown_);
 }
 
 void TForm1::ShowTurn(Turn turn) {
@@ -86,6 +109,11 @@ void TForm1::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner
     ShowAmount(Label11, bank);
     ShowAmount(Label9, partner);
     ShowAmount(Label12, own);
+    // Spoken whole and with whose it is, however the label had to shorten it.
+    const auto money = [](std::int32_t amount) { return QString::number(amount) + QLatin1Char('$'); };
+    Label11->setAccessibleName(QStringLiteral("Банк ") + money(bank));
+    Label9->setAccessibleName(QStringLiteral("Деньги партнера ") + money(partner));
+    Label12->setAccessibleName(QStringLiteral("Ваши деньги ") + money(own));
 }
 
 void TForm1::SetCard(TCard* card, const CardSlot& slot, CardSide side) {
@@ -114,7 +142,10 @@ void TForm1::RowCard(const Hand& hand, CardSide side, Row row) {
 
 void TForm1::setCardSide(Row row, int slot, CardSide side) {
     if (slot < 0 || slot > 4) return;
-    card((row == Row::Bottom ? 1 : 6) + slot)->SetSide(static_cast<std::uint8_t>(side));
+    TCard* turned = card((row == Row::Bottom ? 1 : 6) + slot);
+    turned->SetSide(static_cast<std::uint8_t>(side));
+    accessibility::NotifyStateChanged(turned);
+    if (row == Row::Bottom) accessibility::NotifyStateChanged(changeLabels[static_cast<std::size_t>(slot)]);
 }
 
 bool TForm1::cardSelected(int slot) const {
@@ -127,6 +158,8 @@ void TForm1::selectCard(int slot, bool selected) {
     TCard* selectedCard = cards[static_cast<std::size_t>(slot)];
     selectedCard->Tag = selected ? 1 : 0;
     selectedCard->move(selectedCard->x(), selected ? own_.CardTopRaised : own_.CardTopNormal);
+    accessibility::NotifyStateChanged(selectedCard);
+    accessibility::NotifyStateChanged(changeLabels[static_cast<std::size_t>(slot)]);
 }
 
 void TForm1::repaintTable() {
@@ -137,12 +170,15 @@ void TForm1::setText(TableText which, const QString& text) {
     switch (which) {
     case TableText::PartnerCombination:
         setAutoSizedText(Label1, text);
+        nameCombination(Label1, Label1->text());
         break;
     case TableText::OwnCombination:
         setAutoSizedText(Label2, text);
+        nameCombination(Label2, Label2->text());
         break;
     case TableText::Message:
         setAutoSizedText(Label10, text);
+        accessibility::Announce(Label10, Label10->text());
         break;
     }
 }
@@ -160,19 +196,25 @@ void TForm1::setDealEnabled(bool enabled) {
 }
 
 void TForm1::setStandButton(const QString& caption, int tag) {
+    const QKeySequence key = Button6->shortcut();
     Button6->setText(caption);
+    Button6->setShortcut(key); // a new text would take its key away
     Button6->setProperty("Tag", tag);
 }
 
 void TForm1::showStakeGroup(bool shown) {
+    stakeShown_ = shown;
     if (shown) {
         RadioGroup1->show();
         Button5->setEnabled(false);
+        ShowButtons(shownButtons_); // the buttons beneath go out of reach
+        RadioGroup1->focusChoice();
     } else {
         RadioGroup1->setAutoFillBackground(true); // covers the buttons beneath it
         RadioGroup1->hide();
         RadioGroup1->setItemIndex(-1);
         Button5->setEnabled(true);
+        ShowButtons(shownButtons_);
     }
 }
 
@@ -181,8 +223,11 @@ void TForm1::information(const QString& text) {
 }
 
 bool TForm1::question(const QString& text) {
+    // Both questions decide a match, and a "No" ends it: Escape and the close box keep the question
+    // open until Yes or No is pressed.
+    QuestionKeeper keeper;
     return RunPlainMessageBox(this, QMessageBox::Question, text, QString(),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+                              QMessageBox::Yes | QMessageBox::No, &keeper) == QMessageBox::Yes;
 }
 
 void TForm1::socketError(const QString& message, const QString& report) {

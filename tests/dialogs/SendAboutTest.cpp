@@ -14,9 +14,10 @@ TEST(SendDlg, KeepsItsTextBetweenOpenings) {
     TSendDlg dialog;
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     ASSERT_NE(edit, nullptr);
-    const QString longText(300, QLatin1Char('x')); // no limit of its own
+    // It takes what a message carries, 40 characters; typing more adds nothing.
+    const QString longText(40, QLatin1Char('x'));
     QTimer::singleShot(0, &dialog, [&] {
-        QTest::keyClicks(edit, longText);
+        QTest::keyClicks(edit, longText + QStringLiteral("yyy"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);

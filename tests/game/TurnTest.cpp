@@ -230,3 +230,21 @@ TEST_F(Turns, OneShowdownPerDeal) {
     EXPECT_EQ(server.table.sleptMs, slept + 1000);
     expectMirrored();
 }
+
+// Whatever ends the turn closes a stake group left open: here a partner's record that is not its own
+// to send, arriving while the stake is still to be chosen.
+TEST_F(Turns, StakeGroupClosesWhenTheTurnEnds) {
+    deal();
+    server.game.Button5Click(TagRaise);
+    ASSERT_TRUE(server.table.stakeShown);
+    Packet record;
+    record.Kind = pkAction;
+    record.Detail = acStand;
+    SetPacketText(record, QStringLiteral("Стою..."));
+    server.game.ClientSocket1Read(record);
+    EXPECT_FALSE(server.table.stakeShown);
+    const auto before = client.table.messages.size();
+    server.game.RadioGroup1Click(0); // too late: the group is closed
+    copies.settle();
+    EXPECT_EQ(client.table.messages.size(), before);
+}

@@ -100,20 +100,27 @@ TEST_F(TableDisplay, MoneyThatDoesNotFitIsShrunkOrShortenedVisibly) {
     EXPECT_TRUE(own->toolTip().isEmpty());
 }
 
+// While the stake group shows, the stand and pass buttons beneath it stay hidden: out of the tab
+// order, of their keys and of the accessibility tree. They come back with the group's hiding.
 TEST_F(TableDisplay, ShowButtonsLeavesMessageButtonAndStakesAlone) {
     const bool cases[][5] = {{true, false, false, false, false},
                              {false, false, true, true, true},
                              {false, true, false, false, false},
-                             {false, false, false, false, false}};
+                             {false, false, false, false, false},
+                             {false, false, true, true, true}};
     const char* names[] = {"Button2", "Button4", "Button5", "Button6", "Button7"};
+    const bool covered[] = {false, false, false, true, true};
     form->showStakeGroup(true);
     for (const auto& flags : cases) {
         form->ShowButtons(Buttons{flags[0], flags[1], flags[2], flags[3], flags[4]});
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(Shown(*form, names[i]), flags[i]) << names[i];
+            EXPECT_EQ(Shown(*form, names[i]), flags[i] && !covered[i]) << names[i];
         EXPECT_TRUE(Shown(*form, "BitBtn1"));
         EXPECT_TRUE(Shown(*form, "RadioGroup1"));
     }
+    form->showStakeGroup(false);
+    for (const char* name : {"Button5", "Button6", "Button7"})
+        EXPECT_TRUE(Shown(*form, name)) << name;
 }
 
 TEST_F(TableDisplay, StakeGroupClearsItsChoiceWhenHidden) {

@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include <QFocusFrame>
+
 #include <QAction>
 #include <QMenuBar>
 
@@ -86,7 +88,7 @@ TEST_F(TableLayout, RaisedCardStaysRaisedAcrossAResize) {
 TEST_F(TableLayout, TableChildrenInPaintingOrder) {
     QStringList order;
     for (QObject* child : TablePanel(*form)->children())
-        if (child->isWidgetType()) order << child->objectName();
+        if (child->isWidgetType() && !qobject_cast<QFocusFrame*>(child)) order << child->objectName();
     const QStringList expected = {"Image4", "Label7", "Label6", "Label5", "Label4", "Label3", "Card5",
                                   "Card4",  "Card3",  "Card2",  "Card1",  "Card6",  "Card7",  "Card8",
                                   "Card9",  "Card10", "Label1", "Label2", "Label10"};

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,7 +87,51 @@ TRadioGroup::TRadioGroup(QWidget* parent, const char* name, const QString& capti
                            columnWidth, rowHeight);
         group.addButton(radio, i);
         buttons.push_back(radio);
+        radio->installEventFilter(this);
     }
+    connect(&group, &QButtonGroup::idToggled, this, [this] { keepOneTabStop(); });
+    keepOneTabStop();
+}
+
+void TRadioGroup::keepOneTabStop() {
+    const int stop = std::max(0, itemIndex());
+    for (int i = 0; i < count(); ++i)
+        buttons[static_cast<std::size_t>(i)]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::focusChoice() {
+    if (count() > 0)
+        buttons[static_cast<std::size_t>(std::max(0, itemIndex()))]->setFocus(Qt::TabFocusReason);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const auto found = std::find(buttons.begin(), buttons.end(), watched);
+    if (found == buttons.end() || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+    const int index = static_cast<int>(found - buttons.begin());
+    int next = index;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        next = (index + count() - 1) % count();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        next = (index + 1) % count();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!keysOnly_) return false; // in a dialog Enter presses its default button
+        (*found)->click();
+        return true;
+    default:
+        return false;
+    }
+    QRadioButton* target = buttons[static_cast<std::size_t>(next)];
+    target->setFocus(Qt::TabFocusReason);
+    if (!keysOnly_) target->click();
+    return true;
 }
 
 void TRadioGroup::setItemIndex(int index) {

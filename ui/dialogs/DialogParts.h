@@ -32,6 +32,8 @@ QLabel* AddImage(QWidget* parent, const char* name, const QRect& geometry);
 
 // A captioned group of radio buttons laid out in rows and columns, at most one checked. Unlike a plain
 // exclusive group it also has a state with no button checked (index -1).
+// By keyboard it is one stop of the tab chain, entered at its checked item (the first when none is
+// checked); the arrow keys move within it and choose, as radio groups do.
 class TRadioGroup : public QGroupBox {
 public:
     TRadioGroup(QWidget* parent, const char* name, const QString& caption, const QStringList& items,
@@ -42,9 +44,20 @@ public:
     void setItemIndex(int index); // -1 clears the selection; other values out of range do nothing
     QRadioButton* button(int index) const { return buttons.at(static_cast<std::size_t>(index)); }
 
+    // Where a choice acts at once: the arrows only move, and Space or Enter chooses.
+    void setChoiceByKeysOnly(bool keysOnly) { keysOnly_ = keysOnly; }
+    // Puts the focus on the checked item, or on the first.
+    void focusChoice();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void keepOneTabStop();
+
     QButtonGroup group;
     std::vector<QRadioButton*> buttons;
+    bool keysOnly_ = false;
 };
 
 } // namespace dialogs

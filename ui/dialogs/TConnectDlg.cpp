@@ -31,6 +31,7 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     ComboBox1->setAccessibleName(QStringLiteral("Уровень компьютера"));
     Label1 = AddLabel(this, "Label1", QStringLiteral("Адрес сервера или имя хоста"), {148, 54});
     Edit1 = AddEdit(this, "Edit1", QStringLiteral("127.0.0.1"), {148, 72, 151, 21});
+    Label1->setBuddy(Edit1); // names the field for assistive technology
 
     Label2 = AddLabel(this, "Label2", OpeningStatus, {16, 102});
     QFont statusFont = Label2->font();

@@ -4,6 +4,7 @@
 #include "ui/dialogs/DialogParts.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,6 +35,9 @@ TRubDlg::TRubDlg(QWidget* parent) : QDialog(parent) {
         images[i]->setProperty("Tag", static_cast<int>(i));
         images[i]->setCursor(Qt::PointingHandCursor);
         images[i]->installEventFilter(this);
+        // By keyboard the four backs are one stop: the arrows move the mark, Enter takes it.
+        images[i]->setFocusPolicy(Qt::ClickFocus);
+        images[i]->setAccessibleName(QStringLiteral("Рубашка %1").arg(i + 1));
     }
     Label1 = AddLabel(this, "Label1", QStringLiteral("Рубашка"), {134, 9});
     OKBtn = AddButton(this, "OKBtn", QStringLiteral("OK"), {51, 148, 75, 23});
@@ -59,9 +63,23 @@ void TRubDlg::showEvent(QShowEvent* event) {
     BackChoice = backIndex;
     showFrames();
     QDialog::showEvent(event);
+    images[BackChoice % images.size()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TRubDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLabel*>(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int count = static_cast<int>(images.size());
+        int next = -1;
+        if (key == Qt::Key_Left || key == Qt::Key_Up) next = (BackChoice + count - 1) % count;
+        if (key == Qt::Key_Right || key == Qt::Key_Down) next = (BackChoice + 1) % count;
+        if (key == Qt::Key_Space) next = watched->property("Tag").toInt();
+        if (next >= 0) {
+            Image3Click(next);
+            images[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     // A click is a left button released over the image it was pressed on.
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* image = qobject_cast<QLabel*>(watched);
@@ -92,5 +110,6 @@ void TRubDlg::showFrames() {
             SetSelect(frames[i]);
         else
             SetNormal(frames[i]);
+        images[i]->setAccessibleDescription(i == BackChoice ? QStringLiteral("выбрана") : QString());
     }
 }

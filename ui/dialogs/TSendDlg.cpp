@@ -14,6 +14,8 @@ TSendDlg::TSendDlg(QWidget* parent) : QDialog(parent) {
     Bevel1 = AddBevel(this, "Bevel1", {8, 8, 259, 89});
     Label1 = AddLabel(this, "Label1", QStringLiteral("Текст сообщения"), {16, 24});
     Edit1 = AddEdit(this, "Edit1", QString(), {16, 48, 241, 21});
+    Edit1->setMaxLength(40); // what a message carries: nothing typed is cut off unseen
+    Label1->setBuddy(Edit1); // names the field for assistive technology
     OKBtn = AddButton(this, "OKBtn", QStringLiteral("OK"), {15, 108, 75, 25});
     OKBtn->setDefault(true);
     CancelBtn = AddButton(this, "CancelBtn", QStringLiteral("Cancel"), {183, 108, 75, 25});

@@ -1,0 +1,127 @@
+#include "ui/Accessibility.h"
+
+#include "ui/TCard.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+
+namespace accessibility {
+
+namespace {
+
+const char* const ReadingOrderProperty = "zelmorReadingOrder";
+const char* const CoveredByProperty = "zelmorCoveredBy";
+const char* const SelectableProperty = "zelmorSelectable";
+
+// A panel whose children are read in the order the window gave, not in painting order.
+class OrderedPanel : public QAccessibleWidget {
+public:
+    explicit OrderedPanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QObjectList list = children();
+        if (index < 0 || index >= list.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(list.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(children().indexOf(child->object())) : -1;
+    }
+
+private:
+    QObjectList children() const { return widget()->property(ReadingOrderProperty).value<QObjectList>(); }
+};
+
+// A card: its name says what it shows, its description where it lies; on the own row it is
+// selectable and selected while chosen for exchange.
+class CardElement : public QAccessibleWidget {
+public:
+    explicit CardElement(TCard* card) : QAccessibleWidget(card, QAccessible::ListItem) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* card = static_cast<const TCard*>(widget());
+        state.focusable = card->focusPolicy() != Qt::NoFocus;
+        if (card->property(SelectableProperty).toBool()) {
+            state.selectable = true;
+            state.selected = card->Tag == 1;
+        }
+        if (card->Side() == 2) state.invisible = true; // shows nothing for the moment
+        return state;
+    }
+};
+
+// A label beneath a card: showing only while the card leaves it uncovered.
+class CoveredLabel : public QAccessibleWidget {
+public:
+    explicit CoveredLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* card = widget()->property(CoveredByProperty).value<TCard*>();
+        if (card && card->isVisible() && card->Side() != 2 &&
+            card->geometry().bottom() > widget()->geometry().center().y())
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("TCard")) return new CardElement(static_cast<TCard*>(widget));
+    if (className == QLatin1String("QLabel") && widget->property(CoveredByProperty).isValid())
+        return new CoveredLabel(static_cast<QLabel*>(widget));
+    if (widget->property(ReadingOrderProperty).isValid()) return new OrderedPanel(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void Install() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void SetReadingOrder(QWidget* parent, const QList<QWidget*>& children) {
+    QObjectList list;
+    for (QWidget* child : children)
+        list.append(child);
+    parent->setProperty(ReadingOrderProperty, QVariant::fromValue(list));
+}
+
+void SetCoveredBy(QLabel* label, TCard* card) {
+    label->setProperty(CoveredByProperty, QVariant::fromValue(card));
+}
+
+void SetCardPlace(TCard* card, int position, int count, bool selectable) {
+    card->setProperty(SelectableProperty, selectable);
+    card->setAccessibleDescription(QStringLiteral("карта %1 из %2").arg(position).arg(count));
+}
+
+void NotifyStateChanged(QWidget* widget) {
+    if (!QAccessible::isActive()) return;
+    QAccessible::State changed;
+    changed.selected = true;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Announce(QWidget* widget, const QString& text) {
+    widget->setAccessibleName(text); // posts the name change
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace accessibility

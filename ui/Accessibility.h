@@ -1,0 +1,31 @@
+// What assistive technology reads of the table: the cards as elements with a name, a position and a
+// selected state, the table's controls in reading order, and the "Менять" marks as showing only
+// when no card covers them. Qt builds its accessible objects through the factory installed here.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QWidget;
+class TCard;
+
+namespace accessibility {
+
+// Installs the factory once; later calls do nothing.
+void Install();
+
+// The accessible children of the parent, in this order; children not listed are left out.
+void SetReadingOrder(QWidget* parent, const QList<QWidget*>& children);
+// The label reports as not showing while the card's lower edge covers it.
+void SetCoveredBy(QLabel* label, TCard* card);
+// A card of a row, for its description: "карта 2 из 5"; selectable cards report their selection.
+void SetCardPlace(TCard* card, int position, int count, bool selectable);
+
+// Tells assistive technology that what the widget shows changed (its state, or whether it is
+// covered), so it reads it afresh.
+void NotifyStateChanged(QWidget* widget);
+// The widget's name changes and a screen reader announces it: the message line's way of speaking.
+void Announce(QWidget* widget, const QString& text);
+
+} // namespace accessibility

@@ -1,0 +1,163 @@
+// Play without a mouse, and what assistive technology reads of the table: the own cards take focus
+// and toggle with Space or Enter (or keys 1 to 5), Enter presses a focused button, every button and
+// command has a key of its own, and the table's controls carry names that say whose they are.
+#include "ui/TForm1.h"
+
+#include "game/play/Game.h"
+#include "ui/Accessibility.h"
+#include "ui/TCard.h"
+#include "ui/dialogs/DialogParts.h"
+
+#include <QAction>
+#include <QFocusFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+// A ring around the focused card, drawn by the table itself; Qt moves it with the card.
+class CardFocusRing : public QFocusFrame {
+public:
+    using QFocusFrame::QFocusFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QPen pen(QColor(255, 255, 0));
+        pen.setWidth(2);
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+bool IsEnter(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+void TForm1::setUpKeyboardAndAccess() {
+    accessibility::Install();
+
+    // Cards: the own row in the tab chain left to right, the partner's row reached by the arrows.
+    for (int k = 1; k <= 10; ++k) {
+        TCard* shown = card(k);
+        const bool own = k <= 5;
+        shown->setFocusPolicy(own ? Qt::StrongFocus : Qt::ClickFocus);
+        shown->installEventFilter(this);
+        accessibility::SetCardPlace(shown, own ? k : k - 5, 5, own);
+    }
+    for (int k = 1; k < 5; ++k)
+        setTabOrder(card(k), card(k + 1));
+    setTabOrder(card(5), Button2);
+    cardFocusRing = new CardFocusRing(Panel3);
+    cardFocusRing->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cardFocusRing->hide();
+
+    // Table buttons: F2 to F7 after the numbers of their names; Enter presses them as Space does.
+    const std::pair<QPushButton*, Qt::Key> keys[] = {{Button2, Qt::Key_F2}, {BitBtn1, Qt::Key_F3},
+                                                     {Button4, Qt::Key_F4}, {Button5, Qt::Key_F5},
+                                                     {Button6, Qt::Key_F6}, {Button7, Qt::Key_F7}};
+    for (const auto& [button, key] : keys) {
+        button->setShortcut(QKeySequence(key));
+        button->installEventFilter(this);
+    }
+    RadioGroup1->setChoiceByKeysOnly(true); // an arrow must not send a raise
+
+    // Keys 1 to 5 choose or release the own cards for the draw.
+    for (int slot = 0; slot < 5; ++slot) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + slot), this);
+        connect(shortcut, &QShortcut::activated, this, [this, slot] {
+            if (game_) game_->Card2Click(slot);
+        });
+    }
+
+    // Menu commands.
+    N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    N2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    N9->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    DeskColor1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    for (int tag = 0; tag < 8; ++tag)
+        pictureItems[static_cast<std::size_t>(tag)]->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_0 + tag)));
+    N5->setShortcut(QKeySequence(Qt::Key_F1));
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::ShortcutFocusReason);
+        menuBar()->setActiveAction(File1->menuAction());
+    });
+
+    // Names that say whose each thing is.
+    Image3->setAccessibleName(QStringLiteral("Ваш ход"));
+    Image2->setAccessibleName(QStringLiteral("Ход партнера"));
+    Image1->setAccessibleName(QStringLiteral("Банк"));
+    Image4->setAccessibleName(QStringLiteral("Картинка стола"));
+    for (std::size_t k = 0; k < changeLabels.size(); ++k)
+        accessibility::SetCoveredBy(changeLabels[k], cards[k]);
+    QList<QWidget*> order{Label1};
+    for (int k = 6; k <= 10; ++k)
+        order << card(k);
+    order << Label10;
+    for (int k = 1; k <= 5; ++k)
+        order << card(k) << changeLabels[static_cast<std::size_t>(k - 1)];
+    order << Label2;
+    accessibility::SetReadingOrder(Panel3, order);
+    nameCombination(Label1, QString());
+    nameCombination(Label2, QString());
+}
+
+void TForm1::nameCombination(QLabel* label, const QString& shown) {
+    const QString whose =
+        label == Label1 ? QStringLiteral("Комбинация партнера") : QStringLiteral("Ваша комбинация");
+    label->setAccessibleName(shown.isEmpty() ? whose : whose + QStringLiteral(": ") + shown);
+}
+
+bool TForm1::keyboardFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (auto* focused = qobject_cast<TCard*>(watched)) {
+            const bool in = event->type() == QEvent::FocusIn;
+            cardFocusRing->setWidget(in ? focused : nullptr);
+            cardFocusRing->setVisible(in);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        if (!IsEnter(key->key())) return false;
+        button->click();
+        return true;
+    }
+    auto* focused = qobject_cast<TCard*>(watched);
+    if (!focused) return false;
+    const int number = static_cast<int>(std::find(cards.begin(), cards.end(), focused) - cards.begin()) + 1;
+    const bool own = number <= 5;
+    const int slot = own ? number - 1 : number - 6;
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (own) emit focused->clicked();
+        return true;
+    case Qt::Key_Left:
+        card((own ? 1 : 6) + (slot + 4) % 5)->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Right:
+        card((own ? 1 : 6) + (slot + 1) % 5)->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        card((own ? 6 : 1) + slot)->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
