@@ -4,6 +4,7 @@
 #include "game/strategy/PartnerModel.h"
 #include "game/strategy/Player.h"
 #include "game/strategy/Random.h"
+#include "game/strategy/SkilledPlayer.h"
 
 #include <algorithm>
 
@@ -128,6 +129,43 @@ TEST(PartnerModel, LearnsFoldsAndBluffs) {
         honest.showedAfterRaise(0.95);
     EXPECT_LT(honest.bluffWeight(), typicalBluffs);
     EXPECT_GT(honest.raiseThreshold(), 0.8);
+}
+
+} // namespace
+} // namespace strategy
+
+namespace strategy {
+namespace {
+
+// The strong level's model is fed by the table's announcements alone: a partner that keeps showing
+// nothing after raising is read as a bluffer, one that passes to every raise as a folder.
+TEST(StrongLevel, LearnsFromTheAnnouncements) {
+    SkilledPlayer player(6, true);
+    const PartnerModel typical;
+    for (int deal = 0; deal < 20; ++deal) {
+        SeatView view = afterDrawView("QS QH 9D 5C 2S", 1, 10, true);
+        player.dealStarted(view);
+        player.partnerActed(view, PartnerAction{Action::Raise, 2});
+        DealEnd end;
+        end.outcome = DealOutcome::Showdown;
+        end.result = 1;
+        end.view = view;
+        end.view.partnerShown = codesOf("2D 4C 7H 9S JD");
+        player.dealEnded(end);
+    }
+    EXPECT_GT(player.partnerModel().bluffWeight(), typical.bluffWeight());
+
+    int raises = 0;
+    for (int deal = 0; deal < 100 && raises < 20; ++deal) {
+        SeatView view = afterDrawView("jk 8S 8H 8D 8C", 1, 0, true);
+        player.dealStarted(view);
+        const bool raised = player.bet(view).action == Action::Raise; // or a slow play
+        raises += raised;
+        player.partnerActed(view, PartnerAction{raised ? Action::Pass : Action::Stand, 0});
+    }
+    ASSERT_EQ(raises, 20);
+    EXPECT_GT(player.partnerModel().foldToRaise(1), 0.7);
+    EXPECT_DOUBLE_EQ(player.partnerModel().foldToRaise(0), typical.foldToRaise(0));
 }
 
 } // namespace
