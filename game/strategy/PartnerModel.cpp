@@ -6,8 +6,9 @@ namespace strategy {
 
 namespace {
 constexpr double PriorWeight = 4;
-constexpr double PriorRaisedShare = 0.78; // a typical player raises with about the top half
-constexpr double PriorBluffs = 0.12;
+// A typical player raises with about the top half after the draw, more loosely before it.
+constexpr double PriorRaisedShare[2] = {0.70, 0.78};
+constexpr double PriorBluffs[2] = {0.2, 0.12};
 constexpr double WeakShare = 0.4; // a raise with a hand below this share counts as a bluff
 } // namespace
 
@@ -16,10 +17,10 @@ void PartnerModel::answeredRaise(int round, bool passed) {
     if (passed) ++folds_[round];
 }
 
-void PartnerModel::showedAfterRaise(double share) {
-    ++raises_;
-    raisedShares_ += share;
-    if (share < WeakShare) ++weakRaises_;
+void PartnerModel::showedAfterRaise(int round, double share) {
+    ++raises_[round];
+    raisedShares_[round] += share;
+    if (share < WeakShare) ++weakRaises_[round];
 }
 
 void PartnerModel::showedAfterCall(double share) {
@@ -27,14 +28,16 @@ void PartnerModel::showedAfterCall(double share) {
     calledShares_ += share;
 }
 
-double PartnerModel::raiseThreshold() const {
+double PartnerModel::raiseThreshold(int round) const {
     // Raising hands spread evenly above the threshold average halfway between it and the top.
-    const double mean = (raisedShares_ + PriorRaisedShare * PriorWeight) / (raises_ + PriorWeight);
+    const double mean =
+        (raisedShares_[round] + PriorRaisedShare[round] * PriorWeight) / (raises_[round] + PriorWeight);
     return std::clamp(2 * mean - 1, 0.1, 0.9);
 }
 
-double PartnerModel::bluffWeight() const {
-    return std::clamp((weakRaises_ + PriorBluffs * PriorWeight) / (raises_ + PriorWeight), 0.02, 0.6);
+double PartnerModel::bluffWeight(int round) const {
+    return std::clamp(
+        (weakRaises_[round] + PriorBluffs[round] * PriorWeight) / (raises_[round] + PriorWeight), 0.02, 0.6);
 }
 
 } // namespace strategy

@@ -1,5 +1,6 @@
 // What a player learns of its partner over a match: how often it gives up to a raise, how strong
-// its hands are when it raises after the draw, and how weak they may be when it calls. Estimates
+// its hands turn out when it raises (before or after the draw), and how weak they may be when it
+// calls. Estimates
 // start from a typical player's habits and move with what the table shows.
 #pragma once
 
@@ -12,8 +13,9 @@ public:
     // The partner answered one of this seat's raises, before the draw (round 0) or after it (1).
     void answeredRaise(int round, bool passed);
     // A showdown showed the partner's final hand, whose share (the part of a typical partner's hands
-    // with the same draw that it beats) is given; it had raised after the draw, or called a raise.
-    void showedAfterRaise(double share);
+    // with the same draw that it beats) is given; it had raised in the round, or called a raise
+    // after the draw.
+    void showedAfterRaise(int round, double share);
     void showedAfterCall(double share);
 
     // How often the partner passes when this seat raises in the round.
@@ -21,17 +23,17 @@ public:
     double foldToRaise(int round) const { return (folds_[round] + 1.4) / (raisesAnswered_[round] + 4.0); }
     // The share above which the partner's raises come, and how many of them are bluffs, as a
     // raise range (see RaiseRange).
-    double raiseThreshold() const;
-    double bluffWeight() const;
+    double raiseThreshold(int round) const;
+    double bluffWeight(int round) const;
     // The average share of the hands the partner calls a raise with.
     double callShare() const { return (calledShares_ + 0.6 * 3) / (calls_ + 3.0); }
 
 private:
     int raisesAnswered_[2] = {0, 0};
     int folds_[2] = {0, 0};
-    int raises_ = 0;
-    double raisedShares_ = 0;
-    int weakRaises_ = 0;
+    int raises_[2] = {0, 0};
+    double raisedShares_[2] = {0, 0};
+    int weakRaises_[2] = {0, 0};
     int calls_ = 0;
     double calledShares_ = 0;
 };

@@ -46,7 +46,7 @@ void SkilledPlayer::startDeal(const SeatView& view) {
     haveChances_ = false;
     partnerRaises_[0] = partnerRaises_[1] = 0;
     ownRaisedLast_ = false;
-    partnerRaisedAfterDraw_ = partnerCalledAfterDraw_ = false;
+    partnerRaised_[0] = partnerRaised_[1] = partnerCalledAfterDraw_ = false;
     bluffing_ = slowPlaying_ = false;
 }
 
@@ -61,9 +61,9 @@ RaiseRange SkilledPlayer::partnerRange(const SeatView& view) const {
     if (raises <= 0) return RaiseRange{};
     double threshold = TypicalRaiseThreshold[round];
     double bluff = TypicalBluff[round];
-    if (mixed_ && round == 1) {
-        threshold = model_.raiseThreshold();
-        const double weak = model_.bluffWeight();
+    if (mixed_) {
+        threshold = model_.raiseThreshold(round);
+        const double weak = model_.bluffWeight(round);
         bluff = std::clamp(weak * (1 - threshold) / (threshold * (1 - weak)), 0.02, 0.6);
     }
     // Every further raise narrows the range towards the top.
@@ -181,7 +181,7 @@ void SkilledPlayer::partnerActed(const SeatView& view, const PartnerAction& acti
     ownRaisedLast_ = false;
     if (action.action == Action::Raise) {
         ++partnerRaises_[view.afterDraw ? 1 : 0];
-        if (view.afterDraw) partnerRaisedAfterDraw_ = true;
+        partnerRaised_[view.afterDraw ? 1 : 0] = true;
     }
     if (action.action == Action::Call && view.afterDraw) partnerCalledAfterDraw_ = true;
 }
@@ -191,10 +191,13 @@ void SkilledPlayer::dealEnded(const DealEnd& end) {
     if (end.outcome == DealOutcome::Showdown && view.partnerDrew >= 0 && view.partnerDrew <= 5 &&
         std::all_of(view.partnerShown.begin(), view.partnerShown.end(),
                     [](CardCode code) { return code != 0; })) {
-        const double share = partnerTables(view.jokersOn)
-                                 .byDrawn[view.partnerDrew]
-                                 .winShare(strengthOf(view.partnerShown).key);
-        if (partnerRaisedAfterDraw_) model_.showedAfterRaise(share);
+        // After the draw its hand is measured among those of the same draw, as the bets then are;
+        // a raise before the draw among all final hands, as the chance before the draw is.
+        const PartnerTables& tables = partnerTables(view.jokersOn);
+        const std::uint32_t key = strengthOf(view.partnerShown).key;
+        const double share = tables.byDrawn[view.partnerDrew].winShare(key);
+        if (partnerRaised_[0]) model_.showedAfterRaise(0, tables.any.winShare(key));
+        if (partnerRaised_[1]) model_.showedAfterRaise(1, share);
         if (partnerCalledAfterDraw_) model_.showedAfterCall(share);
     }
     dealKnown_ = false;

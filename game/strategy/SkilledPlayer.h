@@ -44,9 +44,9 @@ private:
     bool dealKnown_ = false;
     bool haveChances_ = false;
     std::array<double, 32> chances_{};
-    int partnerRaises_[2] = {0, 0}; // before and after the draw
-    bool ownRaisedLast_ = false;    // this seat's last action in the round was a raise
-    bool partnerRaisedAfterDraw_ = false;
+    int partnerRaises_[2] = {0, 0};          // before and after the draw
+    bool ownRaisedLast_ = false;             // this seat's last action in the round was a raise
+    bool partnerRaised_[2] = {false, false}; // before and after the draw
     bool partnerCalledAfterDraw_ = false;
     bool bluffing_ = false; // stood pat on nothing, to raise after the draw
     bool slowPlaying_ = false;

@@ -114,21 +114,21 @@ TEST(StrongLevel, MixesItsPlay) {
 TEST(PartnerModel, LearnsFoldsAndBluffs) {
     PartnerModel model;
     const double typicalFolds = model.foldToRaise(1);
-    const double typicalBluffs = model.bluffWeight();
+    const double typicalBluffs = model.bluffWeight(1);
     for (int i = 0; i < 30; ++i)
         model.answeredRaise(1, true);
     EXPECT_GT(model.foldToRaise(1), 0.8);
     EXPECT_GT(model.foldToRaise(1), typicalFolds);
     EXPECT_DOUBLE_EQ(model.foldToRaise(0), typicalFolds); // the rounds are told apart
     for (int i = 0; i < 30; ++i)
-        model.showedAfterRaise(0.1);
-    EXPECT_GT(model.bluffWeight(), typicalBluffs);
-    EXPECT_LT(model.raiseThreshold(), 0.2);
+        model.showedAfterRaise(1, 0.1);
+    EXPECT_GT(model.bluffWeight(1), typicalBluffs);
+    EXPECT_LT(model.raiseThreshold(1), 0.2);
     PartnerModel honest;
     for (int i = 0; i < 30; ++i)
-        honest.showedAfterRaise(0.95);
-    EXPECT_LT(honest.bluffWeight(), typicalBluffs);
-    EXPECT_GT(honest.raiseThreshold(), 0.8);
+        honest.showedAfterRaise(1, 0.95);
+    EXPECT_LT(honest.bluffWeight(1), typicalBluffs);
+    EXPECT_GT(honest.raiseThreshold(1), 0.8);
 }
 
 } // namespace
@@ -153,7 +153,7 @@ TEST(StrongLevel, LearnsFromTheAnnouncements) {
         end.view.partnerShown = codesOf("2D 4C 7H 9S JD");
         player.dealEnded(end);
     }
-    EXPECT_GT(player.partnerModel().bluffWeight(), typical.bluffWeight());
+    EXPECT_GT(player.partnerModel().bluffWeight(1), typical.bluffWeight(1));
 
     int raises = 0;
     for (int deal = 0; deal < 100 && raises < 20; ++deal) {
