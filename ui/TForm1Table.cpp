@@ -63,44 +63,51 @@ void TForm1::ShowTurn(Turn turn) {
 
 namespace {
 
-// An amount to three figures with the Russian word for its size: "2,15 млрд$".
-QString ShortenedAmount(std::int32_t amount) {
+// An amount to so many figures (1 to 3) with the Russian word for its size: "2,15 млрд$".
+QString ShortenedAmount(std::int32_t amount, int figures) {
     const double value = std::abs(static_cast<double>(amount));
     // Each word takes over where the smaller one would round up to 1000.
     const auto [scale, word] = value >= 999.5e6   ? std::pair{1e9, "млрд"}
                                : value >= 999.5e3 ? std::pair{1e6, "млн"}
                                                   : std::pair{1e3, "тыс"};
     const double scaled = value / scale;
-    const int decimals = scaled >= 100 ? 0 : scaled >= 10 ? 1 : 2;
-    QString figures = QString::number(scaled, 'f', decimals);
-    figures.replace(QLatin1Char('.'), QLatin1Char(','));
-    return (amount < 0 ? QStringLiteral("-") : QString()) + figures + QLatin1Char(' ') +
+    const int whole = scaled >= 99.5 ? 3 : scaled >= 9.95 ? 2 : 1; // figures before the comma
+    QString text = QString::number(scaled, 'f', std::max(0, figures - whole));
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return (amount < 0 ? QStringLiteral("-") : QString()) + text + QLatin1Char(' ') +
            QString::fromUtf8(word) + QLatin1Char('$');
 }
 
 // Shows an amount in a label of the side panel. Only a hostile partner can make one that does not
-// fit at the label's own size: it is drawn smaller, down to half of that size, and beyond that
-// shortened visibly, with the whole amount as the label's tip.
+// fit at the label's own size: it is drawn smaller, down to three quarters of that size; beyond that
+// it is shortened visibly to as many figures as fit, with the whole amount as the label's tip, and
+// the shortest form goes as small as it must.
 void ShowAmount(QLabel* label, std::int32_t amount) {
     static const char* const OwnFont = "zelmorOwnFont";
     if (!label->property(OwnFont).isValid()) label->setProperty(OwnFont, label->font());
     const QFont own = label->property(OwnFont).value<QFont>();
     const QString whole = QString::number(amount) + QLatin1Char('$');
     const int largest = own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize();
-    QFont font = own;
-    for (const QString& text : {whole, ShortenedAmount(amount)}) {
-        for (int pixels = largest; pixels >= std::max(6, largest / 2); --pixels) {
+    // The largest size down to `lowest` at which the text fits, or 0.
+    const auto fitting = [&](const QString& text, int lowest) {
+        QFont font = own;
+        for (int pixels = largest; pixels >= lowest; --pixels) {
             font.setPixelSize(pixels);
-            if (QFontMetrics(font).horizontalAdvance(text) > label->width()) continue;
-            label->setFont(pixels == largest ? own : font);
-            label->setText(text);
-            label->setToolTip(text == whole ? QString() : whole);
-            return;
+            if (QFontMetrics(font).horizontalAdvance(text) <= label->width()) return pixels;
         }
-    }
-    label->setFont(font);
-    label->setText(ShortenedAmount(amount));
-    label->setToolTip(whole);
+        return 0;
+    };
+    const auto show = [&](const QString& text, int pixels) {
+        QFont font = own;
+        if (pixels != largest) font.setPixelSize(pixels);
+        label->setFont(font);
+        label->setText(text);
+        label->setToolTip(text == whole ? QString() : whole);
+    };
+    for (const QString& text : {whole, ShortenedAmount(amount, 3), ShortenedAmount(amount, 2)})
+        if (const int pixels = fitting(text, largest * 3 / 4)) return show(text, pixels);
+    const QString shortest = ShortenedAmount(amount, 1);
+    show(shortest, std::max(fitting(shortest, 1), 1));
 }
 
 } // namespace

@@ -70,26 +70,33 @@ TEST_F(TableDisplay, MoneyThatDoesNotFitIsShrunkOrShortenedVisibly) {
     QLabel* partner = Child<QLabel>(*form, "Label9");
     const QFont bankFont = bank->font();
     const QFont moneyFont = own->font();
-    struct Case {
-        std::int32_t amount;
-        const char* shortened; // when the whole amount does not fit even at half size
+    // Shortened, an amount keeps as many of its first figures as fit.
+    const auto shortenedForms = [](std::int32_t amount) {
+        QStringList forms;
+        const QString sign = amount < 0 ? QStringLiteral("-") : QString();
+        const double value = std::abs(static_cast<double>(amount));
+        const auto [scale, word] = value >= 999.5e6 ? std::pair{1e9, "млрд"} : std::pair{1e6, "млн"};
+        for (int decimals = 2; decimals >= 0; --decimals)
+            forms << sign + QString::number(value / scale, 'f', decimals).replace('.', ',') + ' ' +
+                         QString::fromUtf8(word) + '$';
+        return forms;
     };
-    const Case cases[] = {{-2147483647 - 1, "-2,15 млрд$"},
-                          {2147483647, "2,15 млрд$"},
-                          {1234567890, "1,23 млрд$"},
-                          {-999999999, "-1,00 млрд$"},
-                          {123456789, "123 млн$"}};
-    for (const Case& c : cases)
+    for (const std::int32_t amount : {-2147483647 - 1, 2147483647, 1234567890, 1999999999, -999999999})
         for (QLabel* label : {bank, own, partner}) {
-            form->ShowMoney(label == bank ? c.amount : 0, label == own ? c.amount : 0,
-                            label == partner ? c.amount : 0);
-            const QString whole = QString::number(c.amount) + '$';
+            form->ShowMoney(label == bank ? amount : 0, label == own ? amount : 0,
+                            label == partner ? amount : 0);
+            const QString whole = QString::number(amount) + '$';
             SCOPED_TRACE(label->objectName().toStdString() + " " + whole.toStdString());
             EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            // Smaller than three quarters of the label's own size only in the shortest form.
+            const int ownPixels = (label == bank ? bankFont : moneyFont).pixelSize();
+            if (label->text() != shortenedForms(amount).back()) {
+                EXPECT_GE(label->font().pixelSize(), ownPixels * 3 / 4);
+            }
             if (label->text() == whole) {
                 EXPECT_TRUE(label->toolTip().isEmpty());
             } else {
-                EXPECT_EQ(label->text(), QString::fromUtf8(c.shortened));
+                EXPECT_TRUE(shortenedForms(amount).contains(label->text())) << label->text().toStdString();
                 EXPECT_EQ(label->toolTip(), whole);
             }
         }
