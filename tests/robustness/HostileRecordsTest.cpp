@@ -3,6 +3,8 @@
 // server must ignore and can always be closed.
 #include "Peers.h"
 
+#include "tests/support/Phases.h"
+
 #include "game/play/WireText.h"
 
 #include <gtest/gtest.h>
@@ -10,79 +12,51 @@
 
 namespace {
 
-enum class Phase { SetUp, Dealt, RaisePending, Drawing, ServerDrew, SecondRound, AfterShowdown };
-
-const char* Name(Phase phase) {
-    static const char* const Names[] = {"SetUp",      "Dealt",       "RaisePending", "Drawing",
-                                        "ServerDrew", "SecondRound", "AfterShowdown"};
-    return Names[static_cast<int>(phase)];
-}
-
+// The phases a record can come in.
 const std::array<Phase, 7> Phases{Phase::SetUp,      Phase::Dealt,       Phase::RaisePending, Phase::Drawing,
                                   Phase::ServerDrew, Phase::SecondRound, Phase::AfterShowdown};
 
-// The cards a partner deals or draws; each list can be spoiled by a test.
-struct Cards {
-    std::array<CardCode, 5> serverHand{1, 6, 11, 16, 21};
-    std::array<CardCode, 5> clientReserve{30, 31, 32, 33, 34};
-    std::array<CardCode, 5> clientHand{2, 7, 12, 17, 22};
-    std::array<CardCode, 5> serverDraw{1, 6, 11, 16, 40};
-    std::array<CardCode, 5> clientDraw{2, 12, 17, 22, 44};
-};
-
-Packet Action(std::uint8_t code, std::int32_t value = 0) {
-    Packet record = Record(pkAction, code, value);
-    SetPacketText(record, QStringLiteral("ход"));
-    return record;
+// The cards a partner deals or draws; each list can be spoiled by a test. The server copy deals
+// the same from its deck.
+PartnerPlay Cards() {
+    PartnerPlay play;
+    play.serverHand = {1, 6, 11, 16, 21};
+    play.clientReserve = {30, 31, 32, 33, 34};
+    play.clientHand = {2, 7, 12, 17, 22};
+    play.serverDraw = {1, 6, 11, 16, 40};
+    play.clientDraw = {2, 12, 17, 22, 44};
+    play.serverPicks = {4};
+    play.clientPicks = {0, 1};
+    return play;
 }
 
-// Takes the copy into the phase with the raw partner playing the other side by the rules.
-void Enter(RawPartner& partner, Phase phase, const Cards& cards = {}) {
-    Copy& copy = partner.copy;
-    Game& game = copy.game;
-    ASSERT_TRUE(partner.setUp());
-    if (phase == Phase::SetUp) return;
-    if (copy.gs().IsServer) {
-        const auto deck =
-            DeckStartingWith({1, 6, 11, 16, 21, 40, 41, 42, 43, 44, 2, 7, 12, 17, 22, 30, 31, 32, 33, 34});
-        game.setShuffle([deck](std::uint8_t* out) { std::copy(deck.begin(), deck.end(), out); });
-        game.Button2Click();
-        ASSERT_TRUE(partner.waitForRecords(4));
-        if (phase == Phase::Dealt) return;
-        if (phase == Phase::RaisePending) {
-            game.Button5Click(2);
-            ASSERT_TRUE(partner.deliver(Action(2, 10)));
-            return;
-        }
-        game.Button5Click(1);
-        game.RadioGroup1Click(0);
-        ASSERT_TRUE(partner.deliver(Action(acCallDraw, 5)));
-        if (phase == Phase::Drawing) return;
-        game.Card2Click(4);
-        game.Button4Click();
-        if (phase == Phase::ServerDrew) return;
-        ASSERT_TRUE(partner.deliver(WithCards(Record(pkDraw, 2), cards.clientDraw)));
-        if (phase == Phase::SecondRound) return;
-        game.Button5Click(2);
-        ASSERT_TRUE(partner.deliver(Action(acBothStandShow)));
-        return;
+// The raw partner plays the other side by the rules, over the connection.
+class OverTheWire : public PhasePartner {
+public:
+    explicit OverTheWire(RawPartner& partner) : partner_(partner) {}
+    bool deliver(const Packet& record) override { return partner_.deliver(record); }
+    bool receiveDeal() override {
+        ++deals_;
+        return SpinUntil([this] {
+            const auto records = partner_.records();
+            return std::count_if(records.begin(), records.end(),
+                                 [](const Packet& r) { return r.Kind == pkClientHand; }) >= deals_;
+        });
     }
-    ASSERT_TRUE(partner.deliver(WithCards(Record(pkServerHand), cards.serverHand)));
-    ASSERT_TRUE(partner.deliver(WithCards(Record(pkClientReserve), cards.clientReserve)));
-    ASSERT_TRUE(partner.deliver(WithCards(Record(pkClientHand, 1, 0), cards.clientHand)));
-    if (phase == Phase::Dealt) return;
-    ASSERT_TRUE(partner.deliver(Action(2, 10)));
-    if (phase == Phase::RaisePending) return;
-    game.Button5Click(acCall);
-    if (phase == Phase::Drawing) return;
-    ASSERT_TRUE(partner.deliver(WithCards(Record(pkDraw, 1), cards.serverDraw)));
-    if (phase == Phase::ServerDrew) return;
-    game.Card2Click(0);
-    game.Card2Click(1);
-    game.Button4Click();
-    if (phase == Phase::SecondRound) return;
-    ASSERT_TRUE(partner.deliver(Action(acStand)));
-    game.Button5Click(2);
+
+private:
+    RawPartner& partner_;
+    long deals_ = 0;
+};
+
+// Takes the copy into the phase with the raw partner playing the other side by the rules.
+void Enter(RawPartner& partner, Phase phase, const PartnerPlay& cards = Cards()) {
+    ASSERT_TRUE(partner.setUp());
+    const auto deck =
+        DeckStartingWith({1, 6, 11, 16, 21, 40, 41, 42, 43, 44, 2, 7, 12, 17, 22, 30, 31, 32, 33, 34});
+    partner.copy.game.setShuffle([deck](std::uint8_t* out) { std::copy(deck.begin(), deck.end(), out); });
+    OverTheWire wire(partner);
+    ASSERT_TRUE(PlayInto(partner.copy, phase, cards, wire));
 }
 
 // ---- Card codes no deck holds ----
@@ -110,7 +84,7 @@ TEST_P(StrangeCardCodes, ShownPlayedAndSettled) {
     const CodeCase c = GetParam();
     const CardCode x = c.code;
     const std::array<CardCode, 5> spoiled{x, 20, x, 50, x};
-    Cards cards;
+    PartnerPlay cards = Cards();
     switch (c.carrier) {
     case Carrier::ServerHand:
         cards.serverHand = spoiled;

@@ -36,6 +36,7 @@ Snapshot Snapshot::of(Copy& copy) {
 }
 
 void ExpectClosable(Copy& copy) {
+    EXPECT_EQ(copy.table.faults.join('\n').toStdString(), "") << "what the table was handed";
     copy.table.closeWindow();
     EXPECT_TRUE(copy.table.closed);
     EXPECT_TRUE(copy.game.closed());

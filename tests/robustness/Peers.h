@@ -15,5 +15,6 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-// The window closes, closing returns, and the copy is closed afterwards.
+// The table was handed nothing it could not show; the window closes, closing returns, and the copy
+// is closed afterwards.
 void ExpectClosable(Copy& copy);

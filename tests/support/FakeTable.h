@@ -1,5 +1,6 @@
 // A table that records what the game shows (the codes of the cards, not their slots) and answers its
-// questions by script.
+// questions by script; the tests and the fuzzers play through it. It also checks what the game hands
+// it: a card the window could not show, or a hand the game did not complete, is a fault.
 #pragma once
 
 #include "game/play/Game.h"
@@ -30,8 +31,13 @@ public:
 
     QStringList informations, questions, errors;
     std::deque<bool> answers;                       // answers to questions, Yes when empty
+    std::function<bool(const QString&)> answer;     // when set, answers instead of the queue
     std::function<void(const QString&)> onQuestion; // runs while the question is "open"
     std::function<void(const QString&)> onInformation;
+    bool modalLoops = false; // boxes and questions let pending events run, as the window's modal ones do
+
+    QStringList faults;                       // what the game handed in wrongly
+    std::function<void(const char*)> onFault; // runs at each fault (a fuzzer stops there)
 
     QString connectText = QStringLiteral("Выберите режим игры");
     bool okEnabled = false, serverButton = true, clientButton = true, addressHidden = false, accepted = false;
@@ -48,10 +54,7 @@ public:
     void ShowTurn(Turn shown) override { turn = static_cast<std::uint8_t>(shown); }
     void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) override;
     void RowCard(const Hand& hand, CardSide side, Row row) override;
-    void setCardSide(Row row, int slot, CardSide side) override {
-        sides.at(static_cast<std::size_t>((row == Row::Bottom ? 0 : 5) + slot)) =
-            static_cast<std::uint8_t>(side);
-    }
+    void setCardSide(Row row, int slot, CardSide side) override;
     void showChosenBack() override { ++backsShown; }
     bool cardSelected(int slot) const override { return selected.at(slot); }
     void selectCard(int slot, bool on) override { selected.at(slot) = on; }
@@ -67,7 +70,7 @@ public:
     void showStakeGroup(bool shown) override { stakeShown = shown; }
     void information(const QString& text) override;
     bool question(const QString& text) override;
-    void socketError(const QString& text, const QString& report) override { errors << text + "|" + report; }
+    void socketError(const QString& text, const QString& report) override;
     bool runConnectDialog() override { return connectScript ? connectScript() : false; }
     void connectStatus(const QString& text) override { connectText = text; }
     void setConnectOkEnabled(bool enabled) override { okEnabled = enabled; }
@@ -87,4 +90,8 @@ public:
     // Bottom-row codes and top-row codes as shown.
     std::array<CardCode, 5> bottomCodes() const;
     std::array<CardCode, 5> topCodes() const;
+
+private:
+    void fault(const char* what);
+    void runModalLoop();
 };
