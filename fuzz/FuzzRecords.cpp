@@ -15,7 +15,7 @@
 // A move byte: bit 7 the side (pair only: 0 server, 1 client); bit 6 set: any press, bits 0-2 the
 // handler and bits 3-5 its argument; bit 6 clear: bits 0-5 pick one of the presses the table offers.
 #include "FuzzInput.h"
-#include "Phases.h"
+#include "tests/support/Phases.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -86,10 +86,25 @@ Plan ReadPlan(FuzzInput& input) {
     return plan;
 }
 
+// A copy as the fuzzer drives it: what the game hands its table is checked, and every question is
+// answered from the fuzzer's bits, lowest first, cycling.
+void Prepare(Copy& copy, const Plan& plan) {
+    copy.table.onFault = [](const char*) { std::abort(); };
+    copy.table.modalLoops = plan.modalLoops;
+    copy.table.settingsOk = false; // no settings dialog but in a pair, where the server's player picks
+    copy.game.setRemarkNumber([] { return 42; });
+}
+
+void AnswerFromBits(Copy& copy, std::uint32_t bits) {
+    copy.table.answer = [bits, index = 0](const QString&) mutable {
+        return ((bits >> (index++ % 32)) & 1u) != 0;
+    };
+}
+
 // One press of this side's player.
-void Press(Rig& rig, std::uint8_t move) {
-    Game& game = rig.game;
-    FuzzTable& table = rig.table;
+void Press(Copy& copy, std::uint8_t move) {
+    Game& game = copy.game;
+    FakeTable& table = copy.table;
     if (move & 0x40) {
         // Any handler with any argument, offered or not: the game must refuse what is not its turn.
         static constexpr int Tags[] = {TagRaise, TagStand, TagPass, TagCall, 0, 4, 21, 23};
@@ -126,7 +141,7 @@ void Press(Rig& rig, std::uint8_t move) {
     }
     // One of the presses the table offers now, as a player would make them.
     std::vector<std::function<void()>> offered;
-    const Buttons& shown = table.shown;
+    const Buttons& shown = table.buttons;
     if (shown.deal && table.dealEnabled) offered.emplace_back([&] { game.Button2Click(); });
     if (table.stakeShown) {
         for (int index = 0; index < 5; ++index)
@@ -151,8 +166,8 @@ struct Traffic {
     std::size_t handled = 0;
 };
 
-void Watch(Rig& rig, Traffic& traffic) {
-    QObject::connect(&rig.game.link(), &Link::record, [&traffic] { ++traffic.handled; });
+void Watch(Copy& copy, Traffic& traffic) {
+    QObject::connect(&copy.game.link(), &Link::record, [&traffic] { ++traffic.handled; });
 }
 
 // Runs events until every record handed to the copies has been dispatched; one left waiting is a
@@ -170,14 +185,13 @@ void Drain(std::initializer_list<const Traffic*> traffics) {
 }
 
 void RunOne(const Plan& plan, bool server) {
-    Rig rig;
-    rig.table.modalLoops = plan.modalLoops;
-    rig.game.setRemarkNumber([] { return 42; });
-    EnterPhase(rig, server, plan.phase, plan.match);
-    rig.table.answerBits = plan.answers;
+    Copy copy;
+    Prepare(copy, plan);
+    EnterPhase(copy, server, plan.phase, plan.match); // every question of the way there: Yes
+    AnswerFromBits(copy, plan.answers);
 
     Traffic traffic;
-    Watch(rig, traffic);
+    Watch(copy, traffic);
     std::size_t move = 0;
     qsizetype offset = 0;
     std::size_t cut = 0;
@@ -186,17 +200,17 @@ void RunOne(const Plan& plan, bool server) {
             cut < plan.cuts.size() ? static_cast<qsizetype>(plan.cuts[cut++]) : plan.stream.size() - offset;
         const QByteArray piece = plan.stream.mid(offset, length);
         offset += piece.size();
-        rig.game.link().feed(piece);
+        copy.game.link().feed(piece);
         traffic.arrived = static_cast<std::size_t>(offset) / PacketSize;
         Drain({&traffic});
-        if (move < plan.moves.size()) Press(rig, plan.moves[move++]);
+        if (move < plan.moves.size()) Press(copy, plan.moves[move++]);
     }
     for (; move < plan.moves.size(); ++move)
-        Press(rig, plan.moves[move]);
+        Press(copy, plan.moves[move]);
 
     // Whatever happened, the window can still be closed, and closing finishes.
-    rig.table.closeWindow();
-    Check(rig.game.closed());
+    copy.table.closeWindow();
+    Check(copy.game.closed());
 }
 
 bool SameCodes(const Hand& a, const Hand& b) {
@@ -214,16 +228,15 @@ void CheckAgree(const GameState& server, const GameState& client) {
 }
 
 void RunPair(const Plan& plan) {
-    Rig server, client;
+    Copy server, client;
     Traffic toServer, toClient;
-    for (Rig* rig : {&server, &client}) {
-        rig->table.modalLoops = plan.modalLoops;
-        rig->table.answerBits = plan.answers;
-        rig->game.setRemarkNumber([] { return 42; });
+    for (Copy* copy : {&server, &client}) {
+        Prepare(*copy, plan);
+        AnswerFromBits(*copy, plan.answers);
     }
     Watch(server, toServer);
     Watch(client, toClient);
-    const auto wire = [](Rig& from, Rig& to, Traffic& traffic) {
+    const auto wire = [](Copy& from, Copy& to, Traffic& traffic) {
         from.game.link().setOutlet([&to, &traffic](const Packet& record) {
             ++traffic.arrived;
             to.game.link().feed(QByteArray(reinterpret_cast<const char*>(&record), PacketSize));
@@ -242,15 +255,15 @@ void RunPair(const Plan& plan) {
     // The start as the program makes it: the server's player picks the match settings; the client's
     // connect dialog lets the settings in and is closed with OK.
     server.game.state().IsServer = 1;
-    server.table.connectDialog = [] { return true; };
-    server.table.settingsChosen = true;
+    server.table.connectScript = [] { return true; };
+    server.table.settingsOk = true;
     static constexpr std::uint8_t Limits[] = {2, 4, 99, 0};
     const auto limit =
         std::find(std::begin(Limits), std::end(Limits), plan.match.raiseLimit) - std::begin(Limits);
-    server.table.settings = {static_cast<int>(limit), plan.startMoneyIndex, plan.match.jokersOn ? 0 : 1,
-                             plan.match.sortOn ? 0 : 1};
+    server.table.settingsAnswer = {static_cast<int>(limit), plan.startMoneyIndex, plan.match.jokersOn ? 0 : 1,
+                                   plan.match.sortOn ? 0 : 1};
     client.game.state().IsServer = 0;
-    client.table.connectDialog = [&] {
+    client.table.connectScript = [&] {
         Drain({&toClient});
         client.game.ConnectOkClick();
         return true;

@@ -2,9 +2,9 @@
 // fuzz_records reads; hands for fuzz_evaluate; a few settings files for fuzz_settings.
 //
 //   fuzz_make_corpus <folder>   (writes <folder>/fuzz_records, fuzz_evaluate, fuzz_settings)
-#include "Phases.h"
-
 #include "game/play/WireText.h"
+#include "tests/support/Phases.h"
+#include "tests/support/RawPeer.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,17 +15,9 @@
 
 namespace {
 
-QByteArray Bytes(const Packet& record) {
-    return QByteArray(reinterpret_cast<const char*>(&record), static_cast<qsizetype>(PacketSize));
-}
-
 Packet Make(PacketKind kind, std::uint8_t detail = 0, std::int32_t value = 0, const QString& text = {},
             std::array<CardCode, 5> cards = {}) {
-    Packet record;
-    record.Kind = kind;
-    record.Detail = detail;
-    record.Value = value;
-    record.setCards(cards);
+    Packet record = WithCards(Record(kind, detail, value), cards);
     if (!text.isEmpty()) SetPacketText(record, text);
     return record;
 }
@@ -33,7 +25,7 @@ Packet Make(PacketKind kind, std::uint8_t detail = 0, std::int32_t value = 0, co
 QByteArray Records(std::initializer_list<Packet> records) {
     QByteArray bytes;
     for (const Packet& record : records)
-        bytes += Bytes(record);
+        bytes += RecordBytes(record);
     return bytes;
 }
 

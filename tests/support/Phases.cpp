@@ -96,21 +96,20 @@ bool ClientPlay(Copy& copy, Phase phase, const PartnerPlay& play, PhasePartner& 
     return copy.gs().MatchOver != 0 || DealToClient(partner, play, 0);
 }
 
-std::array<CardCode, 5> Sorted(std::array<CardCode, 5> codes, bool sortOn) {
-    if (sortOn) {
-        Hand hand = HandOf(codes);
-        ArSort(hand.data(), HandLast);
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            codes[i] = hand[i].Code;
-    }
+std::array<CardCode, 5> CodesOf(const Hand& hand) {
+    std::array<CardCode, 5> codes{};
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        codes[i] = hand[i].Code;
     return codes;
 }
 
-std::array<CardCode, 5> Drawn(std::array<CardCode, 5> hand, const std::array<CardCode, 5>& reserve,
+// The hand after a draw: the picked slots take the reserve's cards, then the hand is sorted again.
+std::array<CardCode, 5> Drawn(Hand hand, const std::array<CardCode, 5>& reserve,
                               const std::vector<int>& picks, bool sortOn) {
     for (const int slot : picks)
-        hand[static_cast<std::size_t>(slot)] = reserve[static_cast<std::size_t>(slot)];
-    return Sorted(hand, sortOn);
+        hand[static_cast<std::size_t>(slot)].Code = reserve[static_cast<std::size_t>(slot)];
+    if (sortOn) ArSort(hand.data(), HandLast);
+    return CodesOf(hand);
 }
 
 } // namespace
@@ -125,21 +124,16 @@ const char* Name(Phase phase) {
 
 PartnerPlay PartnerPlay::From(const Match& match) {
     const bool sortOn = match.sortOn == 1;
-    const DealtCards dealt = DealCards(match.deck, match.jokersOn != 0, sortOn);
-    const auto codes = [](const Hand& hand) {
-        std::array<CardCode, 5> result{};
-        for (std::size_t i = 0; i < hand.size(); ++i)
-            result[i] = hand[i].Code;
-        return result;
-    };
+    // Both hands scored in place, as the server scores them before it sends them.
+    DealtCards dealt = DealCards(match.deck, match.jokersOn != 0, sortOn);
+    EvaluateHand(dealt.serverHand, HandLast);
     PartnerPlay play;
-    play.serverHand = codes(dealt.serverHand);
-    play.clientHand = codes(dealt.clientHand);
+    play.clientValue = EvaluateHand(dealt.clientHand, HandLast);
+    play.serverHand = CodesOf(dealt.serverHand);
+    play.clientHand = CodesOf(dealt.clientHand);
     play.clientReserve = dealt.clientReserve;
-    Hand client = dealt.clientHand;
-    play.clientValue = EvaluateHand(client, HandLast);
-    play.serverDraw = Drawn(play.serverHand, dealt.serverReserve, play.serverPicks, sortOn);
-    play.clientDraw = Drawn(play.clientHand, play.clientReserve, play.clientPicks, sortOn);
+    play.serverDraw = Drawn(dealt.serverHand, dealt.serverReserve, play.serverPicks, sortOn);
+    play.clientDraw = Drawn(dealt.clientHand, play.clientReserve, play.clientPicks, sortOn);
     return play;
 }
 
