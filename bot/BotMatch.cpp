@@ -42,17 +42,21 @@ std::array<std::uint8_t, 54> DuelDeck(std::uint64_t seed, bool serverStarts, int
     return deck;
 }
 
-MatchResult PlayMatch(const MatchPlan& setup) {
+MatchResult PlayMatch(const MatchPlan& plan) {
     MatchResult result;
-    BotCopy server(strategy::makePlayer(setup.serverLevel, setup.serverSeed), 0);
-    BotCopy client(strategy::makePlayer(setup.clientLevel, setup.clientSeed), 0);
+    BotCopy server(strategy::makePlayer(plan.serverLevel, plan.serverSeed), 0);
+    BotCopy client(strategy::makePlayer(plan.clientLevel, plan.clientSeed), 0);
     server.table.answers.serve = true;
-    server.table.answers.settings = setup.settings;
+    server.table.answers.settings = plan.settings;
     server.game.setPort(0);
-    server.seat.setDealLimit(setup.deals);
+    server.seat.setDealLimit(plan.deals);
     for (BotCopy* copy : {&server, &client}) {
         copy->game.setRemarkNumber([] { return 0; });
         copy->table.told = [](const QString&) {};
+        if (plan.aroundDecision) {
+            copy->seat.beforeDecision = [copy, &plan] { plan.aroundDecision(*copy, true); };
+            copy->seat.afterDecision = [copy, &plan] { plan.aroundDecision(*copy, false); };
+        }
     }
 
     // Each deal's deck comes from the stream of the player who opens it.
@@ -68,7 +72,7 @@ MatchResult PlayMatch(const MatchPlan& setup) {
         before.index = nextIndex[before.serverStarts ? 1 : 0]++;
         before.serverMoney = gs.ServerMoney;
         before.clientMoney = gs.ClientMoney;
-        const auto cards = DuelDeck(setup.deckSeed, before.serverStarts, before.index);
+        const auto cards = DuelDeck(plan.deckSeed, before.serverStarts, before.index);
         std::copy(cards.begin(), cards.end(), deck);
     });
 
@@ -97,7 +101,7 @@ MatchResult PlayMatch(const MatchPlan& setup) {
         server.game.FormActivate();
         QTimer::singleShot(0, &loop, [&] { client.game.FormActivate(); });
     });
-    QTimer::singleShot(setup.timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(plan.timeoutMs, &loop, &QEventLoop::quit);
     loop.exec();
 
     result.finished = server.table.isClosed() && client.table.isClosed();
@@ -113,9 +117,7 @@ MatchResult PlayMatch(const MatchPlan& setup) {
             result.problem = QStringLiteral("deal %1: the server holds %2, the client %3")
                                  .arg(i + 1)
                                  .arg(Describe(serverSettled[i]), Describe(clientSettled[i]));
-    for (const auto& decision : server.seat.decisions())
-        result.serverMicros.push_back(decision.micros);
-    for (const auto& decision : client.seat.decisions())
-        result.clientMicros.push_back(decision.micros);
+    result.serverDecisions = server.seat.decisions();
+    result.clientDecisions = client.seat.decisions();
     return result;
 }

@@ -3,12 +3,16 @@
 // was worth to each seat and checks after every deal that both copies agree.
 #pragma once
 
+#include "bot/BotSeat.h"
 #include "game/strategy/Player.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+struct BotCopy;
 
 struct MatchPlan {
     strategy::Level serverLevel = strategy::Level::Middle;
@@ -20,6 +24,8 @@ struct MatchPlan {
     // The settings dialog's items: 3 rounds, 1000 each, jokers, sorted.
     std::array<int, 4> settings{0, 3, 0, 0};
     int timeoutMs = 600000;
+    // Called on each seat's copy just before (true) and just after (false) each decision.
+    std::function<void(BotCopy& copy, bool before)> aroundDecision;
 };
 
 struct DealRecord {
@@ -37,7 +43,7 @@ struct MatchResult {
     QString problem;       // the first disagreement between the copies, or why the match stalled
     std::vector<DealRecord> deals;
     int restarts = 0;
-    std::vector<std::int64_t> serverMicros, clientMicros; // every decision's time
+    std::vector<BotSeat::Decision> serverDecisions, clientDecisions;
 };
 
 // The deck both matches of a duplicate pair deal: 54 codes, shuffled from the seed, the stream and

@@ -151,9 +151,11 @@ int main(int argc, char* argv[]) {
                                  Name(setup.clientLevel).c_str(), qPrintable(result.problem));
                 }
                 auto& serverTimes = micros[setup.serverLevel];
-                serverTimes.insert(serverTimes.end(), result.serverMicros.begin(), result.serverMicros.end());
+                for (const BotSeat::Decision& decision : result.serverDecisions)
+                    serverTimes.push_back(decision.micros);
                 auto& clientTimes = micros[setup.clientLevel];
-                clientTimes.insert(clientTimes.end(), result.clientMicros.begin(), result.clientMicros.end());
+                for (const BotSeat::Decision& decision : result.clientDecisions)
+                    clientTimes.push_back(decision.micros);
                 results[{task.pairing, task.chunk, task.firstServes}] = std::move(result);
             }
         }));

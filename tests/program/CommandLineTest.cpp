@@ -1,6 +1,7 @@
 // Starts the built program with various command lines, with and without a display, and checks what
 // it prints and how it ends.
 #include "ZelmorVersion.h"
+#include "tests/support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,7 @@ enum class Screen {
     Offscreen,   // Qt's offscreen platform
 };
 
-struct Outcome {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Outcome = ProgramOutcome;
 
 Outcome RunProgram(const QStringList& arguments, Screen screen) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -35,16 +32,7 @@ Outcome RunProgram(const QStringList& arguments, Screen screen) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZELMOR_PROGRAM), arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return outcome;
-    }
-    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
+    return FinishProgram(process);
 }
 
 struct Case {

@@ -1,0 +1,88 @@
+// Two computer partners play whole matches through the game over loopback: every pairing of levels
+// plays to its end with both copies agreeing after every deal, and a seeded match replays exactly.
+#include "bot/BotMatch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using strategy::Level;
+
+#ifdef ZELMOR_SHORT_MATCHES
+constexpr int Deals = 25;
+#else
+constexpr int Deals = 200;
+#endif
+
+struct Pairing {
+    Level server, client;
+};
+
+std::vector<Pairing> EveryPairing() {
+    std::vector<Pairing> pairings;
+    for (std::size_t first = 0; first < std::size(strategy::AllLevels); ++first)
+        for (std::size_t second = first; second < std::size(strategy::AllLevels); ++second)
+            pairings.push_back({strategy::AllLevels[first], strategy::AllLevels[second]});
+    return pairings;
+}
+
+class LevelPairing : public testing::TestWithParam<Pairing> {};
+
+TEST_P(LevelPairing, PlaysToItsEndAndBothCopiesAgreeAfterEveryDeal) {
+    MatchPlan plan;
+    plan.serverLevel = GetParam().server;
+    plan.clientLevel = GetParam().client;
+    plan.deals = Deals;
+    plan.settings = {2, 0, 0, 1}; // no raise limit and 100 each: long raising wars and many ruined matches
+    plan.timeoutMs = 240000;
+    const MatchResult result = PlayMatch(plan);
+    EXPECT_TRUE(result.finished);
+    EXPECT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
+    EXPECT_EQ(result.deals.size(), static_cast<std::size_t>(Deals));
+    EXPECT_FALSE(result.serverDecisions.empty());
+    EXPECT_FALSE(result.clientDecisions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bot, LevelPairing, testing::ValuesIn(EveryPairing()),
+                         [](const testing::TestParamInfo<Pairing>& info) {
+                             return std::string(strategy::levelName(info.param.server)) + "_" +
+                                    std::string(strategy::levelName(info.param.client));
+                         });
+
+TEST(BotMatch, SeededMatchReplaysExactly) {
+    MatchPlan plan;
+    plan.serverLevel = Level::Strong;
+    plan.clientLevel = Level::Middle;
+    plan.deals = 30;
+    plan.serverSeed = 11;
+    plan.clientSeed = 12;
+    plan.deckSeed = 13;
+    const MatchResult first = PlayMatch(plan);
+    const MatchResult second = PlayMatch(plan);
+    ASSERT_TRUE(first.problem.isEmpty()) << first.problem.toStdString();
+    ASSERT_EQ(first.deals.size(), second.deals.size());
+    for (std::size_t i = 0; i < first.deals.size(); ++i) {
+        EXPECT_EQ(first.deals[i].serverResult, second.deals[i].serverResult) << "deal " << i + 1;
+        EXPECT_EQ(first.deals[i].clientResult, second.deals[i].clientResult) << "deal " << i + 1;
+    }
+    EXPECT_EQ(first.serverDecisions, second.serverDecisions);
+    EXPECT_EQ(first.clientDecisions, second.clientDecisions);
+
+    plan.serverSeed = 99; // the strong level's mixed play takes another course
+    EXPECT_NE(PlayMatch(plan).serverDecisions, first.serverDecisions);
+}
+
+TEST(BotMatch, DuplicateDecksDependOnlyOnSeedStreamAndIndex) {
+    EXPECT_EQ(DuelDeck(5, true, 3), DuelDeck(5, true, 3));
+    EXPECT_NE(DuelDeck(5, true, 3), DuelDeck(5, false, 3));
+    EXPECT_NE(DuelDeck(5, true, 3), DuelDeck(5, true, 4));
+    std::array<std::uint8_t, 54> sorted = DuelDeck(7, false, 0);
+    std::sort(sorted.begin(), sorted.end());
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        EXPECT_EQ(sorted[i], i + 1);
+}
+
+} // namespace

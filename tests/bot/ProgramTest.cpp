@@ -1,0 +1,106 @@
+// zelmor-bot as a program: its command line, a partner that is not there, and two of them playing
+// a match and leaving cleanly.
+#include "ZelmorVersion.h"
+#include "tests/support/ProgramRun.h"
+
+#include <QProcess>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Outcome = ProgramOutcome;
+
+Outcome RunBot(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(ZELMOR_BOT_PROGRAM), arguments);
+    return FinishProgram(process);
+}
+
+// A port on which nobody listens: taken from the system, then given back.
+quint16 UnusedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+struct BadLine {
+    const char* name;
+    QStringList arguments;
+    const char* reason;
+};
+
+class BadCommandLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadCommandLine, SaysWhatIsWrongAndEndsWithStatusTwo) {
+    const Outcome outcome = RunBot(GetParam().arguments);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("zelmor-bot: ") + QString::fromUtf8(GetParam().reason)))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("--help"))) << outcome.err.toStdString();
+}
+
+const BadLine BadLines[] = {
+    {"NoRole", {}, "give either --connect HOST or --serve"},
+    {"BothRoles", {"--serve", "--connect", "h"}, "give either --connect HOST or --serve"},
+    {"EmptyHost", {"--connect", " "}, "--connect needs a host"},
+    {"HostMissing", {"--connect"}, "Missing value after '--connect'"},
+    {"PortZero", {"--serve", "--port", "0"}, "invalid port '0'"},
+    {"PortWord", {"--serve", "--port", "many"}, "invalid port 'many'"},
+    {"UnknownLevel", {"--serve", "--level", "grand"}, "unknown level 'grand'"},
+    {"NegativeThink", {"--serve", "--think-ms", "-1"}, "invalid --think-ms '-1'"},
+    {"SeedWord", {"--serve", "--seed", "x"}, "invalid seed 'x'"},
+    {"Money", {"--serve", "--money", "300"}, "invalid --money '300'"},
+    {"Rounds", {"--serve", "--rounds", "7"}, "invalid --rounds '7'"},
+    {"Jokers", {"--serve", "--jokers", "maybe"}, "invalid --jokers 'maybe'"},
+    {"UnknownOption", {"--serve", "--colour", "red"}, "Unknown option 'colour'"},
+    {"StrayArgument", {"--serve", "now"}, "unexpected argument 'now'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bot, BadCommandLine, testing::ValuesIn(BadLines),
+                         [](const testing::TestParamInfo<BadLine>& info) { return info.param.name; });
+
+TEST(BotProgram, HelpAndVersion) {
+    const Outcome help = RunBot({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* option : {"--connect", "--serve", "--port", "--level", "--seed", "--think-ms"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
+    const Outcome version = RunBot({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("zelmor-bot " ZELMOR_VERSION "\n"));
+}
+
+TEST(BotProgram, AbsentPartnerIsReportedClearly) {
+    const Outcome outcome =
+        RunBot({"--connect", "127.0.0.1", "--port", QString::number(UnusedPort()), "--think-ms", "0"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("Невозможно соединиться с серваком")))
+        << outcome.err.toStdString();
+}
+
+TEST(BotProgram, TwoOfThemPlayAMatchAndLeaveCleanly) {
+    const QString port = QString::number(UnusedPort());
+    QProcess server;
+    server.setProcessChannelMode(QProcess::SeparateChannels);
+    server.start(QStringLiteral(ZELMOR_BOT_PROGRAM),
+                 {"--serve", "--port", port, "--think-ms", "0", "--level", "easy", "--seed", "4", "--deals",
+                  "20", "--money", "100"});
+    ASSERT_TRUE(server.waitForStarted());
+    server.setReadChannel(QProcess::StandardError);
+    // The server says when it listens; the client starts then.
+    ASSERT_TRUE(server.waitForReadyRead(10000));
+    EXPECT_TRUE(server.readAllStandardError().contains("waiting for a partner on port " + port.toUtf8()));
+    QProcess client;
+    client.start(QStringLiteral(ZELMOR_BOT_PROGRAM), {"--connect", "127.0.0.1", "--port", port, "--think-ms",
+                                                      "0", "--level", "strong", "--seed", "5"});
+    const Outcome clientEnd = FinishProgram(client, 60000);
+    const Outcome serverEnd = FinishProgram(server, 60000);
+    EXPECT_EQ(serverEnd.exitCode, 0) << serverEnd.err.toStdString();
+    EXPECT_EQ(clientEnd.exitCode, 0) << clientEnd.err.toStdString();
+    // The client was told its partner left after its deals, as a person at the window is told.
+    EXPECT_TRUE(clientEnd.err.contains(QStringLiteral("Партнер отцепился, кончаем игру.")))
+        << clientEnd.err.toStdString();
+}
+
+} // namespace

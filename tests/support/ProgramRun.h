@@ -1,0 +1,24 @@
+// Waiting for a started program to end and collecting what it printed.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+struct ProgramOutcome {
+    int exitCode = -1; // -1: it did not end in time (it is killed); -2: it crashed
+    QString out;
+    QString err;
+};
+
+inline ProgramOutcome FinishProgram(QProcess& process, int milliseconds = 60000) {
+    ProgramOutcome outcome;
+    if (!process.waitForFinished(milliseconds)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+    outcome.err = QString::fromUtf8(process.readAllStandardError());
+    return outcome;
+}
