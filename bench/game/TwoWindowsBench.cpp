@@ -1,14 +1,19 @@
 // Two copies with real table windows (offscreen), each in its own process as players run them,
 // over loopback. The client process answers by chat the moment its bottom row is shown and the
 // moment a chat reaches its message line; the server process times its press against that answer.
-// The figures therefore include one chat's trip back (about half a chat round trip).
+// The figures therefore include one chat's trip back (about half a chat round trip). Deals run
+// back to back and after idle gaps like a player's (both processes wait in their event loops), where
+// caches have gone cold. A raw 60-byte ping-pong between the same two processes, over its own
+// loopback connection, is the floor the chat round trip is compared with.
 #include "game/play/Game.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/GameCopy.h"
 #include "ui/TForm1.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -16,9 +21,12 @@
 #include <cstdio>
 #include <functional>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -75,11 +83,77 @@ using Copy = CopyOf<ScriptedForm>;
 // The server process tells the client process through this pipe that it listens.
 int Listening[2] = {-1, -1};
 
-quint16 FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+// Lets the event loop idle for a while, as between a player's moves.
+void Idle(int milliseconds) {
+    QEventLoop idle;
+    QTimer::singleShot(milliseconds, &idle, &QEventLoop::quit);
+    idle.exec();
+}
+
+// The median of the iterations' times, as a counter next to Google Benchmark's mean.
+class Times {
+public:
+    void add(std::chrono::steady_clock::duration time) {
+        seconds.push_back(std::chrono::duration<double>(time).count());
+    }
+    void report(benchmark::State& state) {
+        if (seconds.empty()) return;
+        std::nth_element(seconds.begin(), seconds.begin() + static_cast<long>(seconds.size() / 2),
+                         seconds.end());
+        state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
+    }
+
+private:
+    std::vector<double> seconds;
+};
+
+int NoDelaySocket() {
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return descriptor;
+}
+
+sockaddr_in Loopback(quint16 port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    return address;
+}
+
+// Reads or writes exactly one record's worth of bytes; false when the connection is gone.
+template <typename Transfer> bool Whole(int descriptor, char* bytes, Transfer transfer) {
+    std::size_t done = 0;
+    while (done < PacketSize) {
+        const ssize_t moved = transfer(descriptor, bytes + done, PacketSize - done);
+        if (moved <= 0) return false;
+        done += static_cast<std::size_t>(moved);
+    }
+    return true;
+}
+bool ReadRecord(int descriptor, char* bytes) {
+    return Whole(descriptor, bytes, [](int d, char* b, std::size_t n) { return ::read(d, b, n); });
+}
+bool WriteRecord(int descriptor, char* bytes) {
+    return Whole(descriptor, bytes, [](int d, char* b, std::size_t n) { return ::write(d, b, n); });
+}
+
+// The client process's side of the raw ping-pong: sends every record straight back.
+void EchoRecords(quint16 port) {
+    const int descriptor = NoDelaySocket();
+    const sockaddr_in address = Loopback(port);
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        char bytes[PacketSize];
+        while (ReadRecord(descriptor, bytes) && WriteRecord(descriptor, bytes)) {
+        }
+    }
+    ::close(descriptor);
+}
+
+quint16 FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address = Loopback(0);
     ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
     socklen_t length = sizeof address;
     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
@@ -89,7 +163,9 @@ quint16 FreePort() {
 
 // The client process: connects, then answers every shown bottom row and every chat, and passes
 // whenever it is first to act so the server's next deal can follow.
-int RunClient(int argc, char** argv, quint16 port) {
+int RunClient(int argc, char** argv, quint16 port, quint16 echoPort) {
+    std::thread echo(EchoRecords, echoPort);
+    echo.detach(); // ends with the process
     QApplication app(argc, argv);
     Copy client;
     client.game.setPort(port);
@@ -146,9 +222,13 @@ struct Server {
 
 Server* TheServer = nullptr;
 
+// The argument is the idle gap before each deal, in milliseconds.
 void BM_DealToClientRow(benchmark::State& state) {
     Server& server = *TheServer;
+    const int gap = static_cast<int>(state.range(0));
+    Times times;
     for (auto _ : state) {
+        if (gap > 0) Idle(gap);
         server.expect(DealShown);
         const auto start = std::chrono::steady_clock::now();
         server.copy.game.Button2Click();
@@ -158,21 +238,31 @@ void BM_DealToClientRow(benchmark::State& state) {
         }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        times.add(end - start);
         // End the deal: the server passes when it moves first, the client passes by itself.
         if (server.copy.game.state().ServerStarts == 1) server.copy.game.Button5Click(3);
         SpinUntil(
             [&] { return server.copy.game.state().Bank == 0 || server.copy.game.state().DrawsDone != 0; });
         SpinUntil([&] { return server.copy.table.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
     }
+    times.report(state);
 }
 BENCHMARK(BM_DealToClientRow)
+    ->Arg(0)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(300)
     ->Repetitions(5);
+BENCHMARK(BM_DealToClientRow)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)
+    ->Repetitions(3);
 
 void BM_ChatRoundTrip(benchmark::State& state) {
     Server& server = *TheServer;
+    Times times;
     for (auto _ : state) {
         server.expect(ChatShown);
         const auto start = std::chrono::steady_clock::now();
@@ -183,9 +273,30 @@ void BM_ChatRoundTrip(benchmark::State& state) {
         }
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        times.add(end - start);
     }
+    times.report(state);
 }
 BENCHMARK(BM_ChatRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(5);
+
+int EchoPeer = -1; // the server process's end of the raw connection
+
+void BM_RawPingPong(benchmark::State& state) {
+    char bytes[PacketSize] = {};
+    Times times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!WriteRecord(EchoPeer, bytes) || !ReadRecord(EchoPeer, bytes)) {
+            state.SkipWithError("the echo has gone");
+            break;
+        }
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        times.add(end - start);
+    }
+    times.report(state);
+}
+BENCHMARK(BM_RawPingPong)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(5);
 
 } // namespace
 
@@ -193,8 +304,22 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     const quint16 port = FreePort();
     if (::pipe(Listening) != 0) return 1;
+    // The raw connection's listening socket exists before the client process starts.
+    const int listener = NoDelaySocket();
+    sockaddr_in echoAddress = Loopback(0);
+    ::bind(listener, reinterpret_cast<sockaddr*>(&echoAddress), sizeof echoAddress);
+    ::listen(listener, 1);
+    socklen_t length = sizeof echoAddress;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&echoAddress), &length);
     const pid_t child = ::fork();
-    if (child == 0) return RunClient(argc, argv, port);
+    if (child == 0) {
+        ::close(listener);
+        return RunClient(argc, argv, port, ntohs(echoAddress.sin_port));
+    }
+    EchoPeer = ::accept(listener, nullptr, nullptr);
+    const int on = 1;
+    ::setsockopt(EchoPeer, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::close(listener);
     int result = 0;
     {
         QApplication app(argc, argv);

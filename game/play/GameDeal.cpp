@@ -32,9 +32,7 @@ void Game::Button2Click() {
     gs.ClientHand = dealt.clientHand;
     gs.ClientReserve = dealt.clientReserve;
     gs.DeckPos = dealt.deckPos;
-    showHand(gs.ServerHand, CardSide::Face, Row::Bottom);
-    showHand(gs.ClientHand, CardSide::Back, Row::Top);
-    gs.ServerValue = EvaluateHand(gs.ServerHand, HandLast);
+    gs.ServerValue = EvaluateHand(gs.ServerHand, HandLast); // the dealt hands come complete
     gs.ClientValue = EvaluateHand(gs.ClientHand, HandLast);
     gs.ServerStarts = gs.ServerStarts == 1 ? 0 : 1;
 
@@ -49,6 +47,10 @@ void Game::Button2Click() {
     buffer.Value = gs.ClientValue;
     buffer.Detail = gs.ServerStarts;
     SendPacket();
+    // Shown once the records are on their way, so the partner's copy shows its hand while this one
+    // paints. Showing only displays the codes: the hands keep the marks their scoring set.
+    table.RowCard(gs.ServerHand, CardSide::Face, Row::Bottom);
+    table.RowCard(gs.ClientHand, CardSide::Back, Row::Top);
 
     gs.ChangeMode = 0;
     openDeal();
