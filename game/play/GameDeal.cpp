@@ -48,9 +48,10 @@ void Game::Button2Click() {
     buffer.Detail = gs.ServerStarts;
     SendPacket();
     // Shown once the records are on their way, so the partner's copy shows its hand while this one
-    // paints. Showing only displays the codes: the hands keep the marks their scoring set.
-    table.RowCard(gs.ServerHand, CardSide::Face, Row::Bottom);
-    table.RowCard(gs.ClientHand, CardSide::Back, Row::Top);
+    // paints. Copies are shown, as a hand is shown, unmarked; the hands keep their scoring's marks.
+    Hand own = gs.ServerHand, partner = gs.ClientHand;
+    showHand(own, CardSide::Face, Row::Bottom);
+    showHand(partner, CardSide::Back, Row::Top);
 
     gs.ChangeMode = 0;
     openDeal();
