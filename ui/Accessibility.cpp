@@ -51,6 +51,18 @@ public:
         if (card->Side() == 2) state.invisible = true; // shows nothing for the moment
         return state;
     }
+    // An own card is chosen for exchange or released again, as a click or Space does.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->property(SelectableProperty).toBool()) names.prepend(toggleAction());
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() && widget()->property(SelectableProperty).toBool())
+            emit static_cast<TCard*>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
 };
 
 // A label beneath a card: showing only while the card leaves it uncovered.
@@ -82,6 +94,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// Drops an interface made before the widget was marked, so the next query makes it afresh.
+void Remake(QWidget* widget) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
 
 void Install() {
@@ -97,10 +115,12 @@ void SetReadingOrder(QWidget* parent, const QList<QWidget*>& children) {
     for (QWidget* child : children)
         list.append(child);
     parent->setProperty(ReadingOrderProperty, QVariant::fromValue(list));
+    Remake(parent);
 }
 
 void SetCoveredBy(QLabel* label, TCard* card) {
     label->setProperty(CoveredByProperty, QVariant::fromValue(card));
+    Remake(label);
 }
 
 void SetCardPlace(TCard* card, int position, int count, bool selectable) {

@@ -12,7 +12,8 @@ class TCard;
 
 namespace accessibility {
 
-// Installs the factory once; later calls do nothing.
+// Installs the factory once; later calls do nothing. Before the first widget of the table is made:
+// a widget's accessible object is made the first time anything asks for it, and then kept.
 void Install();
 
 // The accessible children of the parent, in this order; children not listed are left out.

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QImage>
 
+#include <cmath>
+
 // The resource lives in a static library; naming its initialiser here keeps it in the program.
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void initPictureResources() {
@@ -43,6 +45,25 @@ const QHash<QString, PictureFiles>& pictureTable() {
 } // namespace
 
 QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
+    const bool fractional =
+        devicePixelRatio > 1.0 && std::abs(devicePixelRatio - std::round(devicePixelRatio)) > 0.01;
+    if (fractional) {
+        // Between the two renderings (1.5 on many laptops): the larger one is brought to the
+        // screen's own pixels with smoothing once, so it is painted pixel for pixel, never shrunk
+        // unsmoothed at every paint (jagged pips and figures).
+        static QHash<QString, QPixmap> scaledCache;
+        const QString key = name.toUpper() + QLatin1Char('@') + QString::number(devicePixelRatio);
+        if (const auto cached = scaledCache.constFind(key); cached != scaledCache.constEnd()) return *cached;
+        const QPixmap source = LoadPicture(name, 2.0);
+        if (source.isNull()) return source;
+        const QSizeF logical = source.deviceIndependentSize();
+        QPixmap scaled = source.scaled(
+            QSize(qRound(logical.width() * devicePixelRatio), qRound(logical.height() * devicePixelRatio)),
+            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(devicePixelRatio);
+        scaledCache.insert(key, scaled);
+        return scaled;
+    }
     const auto& table = pictureTable();
     const QString key = name.toUpper();
     const auto found = table.constFind(key);

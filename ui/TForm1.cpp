@@ -6,6 +6,7 @@
 #include "ui/StaticTextLabel.h"
 
 #include "game/play/Game.h"
+#include "ui/Accessibility.h"
 #include "ui/Pictures.h"
 #include "ui/TCard.h"
 #include "ui/dialogs/DialogParts.h"
@@ -98,6 +99,7 @@ QString PlainLabelText(const QString& text) {
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    accessibility::Install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Покер"));
     setFont(WindowFont(11));

@@ -153,6 +153,7 @@ private:
     void setUpKeyboardAndAccess();
     bool keyboardFilter(QObject* watched, QEvent* event); // true: the event was handled
     void nameCombination(QLabel* label, const QString& shown);
+    void placeMessageLine(); // the message line's size for its text, between the rows
     QLabel* tableLabel(const QString& text, const QFont& font, const QColor& color);
     QLabel* sideLabel(const char* name, const QString& text, const QFont& font, const QColor& color,
                       const QRect& geometry, Qt::Alignment alignment);

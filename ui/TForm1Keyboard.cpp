@@ -44,7 +44,6 @@ bool IsEnter(int key) {
 } // namespace
 
 void TForm1::setUpKeyboardAndAccess() {
-    accessibility::Install();
 
     // Cards: the own row in the tab chain left to right, the partner's row reached by the arrows.
     for (int k = 1; k <= 10; ++k) {
@@ -95,6 +94,9 @@ void TForm1::setUpKeyboardAndAccess() {
     });
 
     // Names that say whose each thing is.
+    Panel3->setAccessibleName(QStringLiteral("Стол"));
+    Panel2->setAccessibleName(QStringLiteral("Деньги и ход"));
+    Panel1->setAccessibleName(QStringLiteral("Действия"));
     Image3->setAccessibleName(QStringLiteral("Ваш ход"));
     Image2->setAccessibleName(QStringLiteral("Ход партнера"));
     Image1->setAccessibleName(QStringLiteral("Банк"));

@@ -4,6 +4,7 @@
 
 #include "ui/TCard.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 
@@ -16,6 +17,9 @@ constexpr int RaisedBy = 15;
 // The "Менять" mark sits this far below a card's top: hidden by a card in its place, shown in full
 // under a raised one.
 constexpr int MarkBelowCardTop = CardHeight - 12;
+// The message line's designed size, and the smallest it is drawn at to show a long text whole.
+constexpr int MessagePixels = 19;
+constexpr int MessagePixelsSmallest = 10;
 
 } // namespace
 
@@ -51,7 +55,8 @@ void TForm1::FormResize() {
     }
 
     // 9: the message line between the rows.
-    Label10->move(firstLeft, (H - Label10->height()) / 2);
+    Label10->move(firstLeft, Label10->y());
+    placeMessageLine();
 
     // 10
     for (QLabel* mark : changeLabels)
@@ -88,4 +93,21 @@ QList<QRect> TileRects(QSize area, QSize tile) {
         }
     }
     return rects;
+}
+
+void TForm1::placeMessageLine() {
+    // "Мессага:" with 40 characters is wider than the table at the designed size: a text that does
+    // not fit between the line's left edge and the table's right edge is drawn just small enough to
+    // show whole.
+    const int W = Panel3->width() - 2;
+    const int H = Panel3->height() - 2;
+    const int available = W - Label10->x();
+    QFont font = Label10->font();
+    for (int pixels = MessagePixels; pixels >= MessagePixelsSmallest; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(Label10->text()) + 1 <= available) break;
+    }
+    if (font != Label10->font()) Label10->setFont(font);
+    setAutoSizedText(Label10, Label10->text());
+    Label10->move(Label10->x(), (H - Label10->height()) / 2);
 }

@@ -185,6 +185,7 @@ void TForm1::setText(TableText which, const QString& text) {
         break;
     case TableText::Message:
         setAutoSizedText(Label10, text);
+        placeMessageLine();
         accessibility::Announce(Label10, Label10->text());
         break;
     }

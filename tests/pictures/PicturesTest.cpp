@@ -110,9 +110,8 @@ TEST(Pictures, SizesAtSingleAndDoubleResolution) {
         const QPixmap single = LoadPicture(name);
         EXPECT_EQ(single.size(), size) << name.toStdString();
         EXPECT_EQ(single.devicePixelRatio(), 1.0) << name.toStdString();
-        // Below 1.5 the single picture serves.
-        EXPECT_EQ(LoadPicture(name, 1.25).size(), size) << name.toStdString();
-        for (qreal ratio : {1.5, 2.0, 3.0}) {
+        // At whole ratios above 1 the double picture serves as it is (fractional ones: below).
+        for (qreal ratio : {2.0, 3.0}) {
             const QPixmap twice = LoadPicture(name, ratio);
             EXPECT_EQ(twice.size(), size * 2) << name.toStdString() << " at " << ratio;
             EXPECT_EQ(twice.devicePixelRatio(), 2.0) << name.toStdString();
@@ -307,3 +306,23 @@ TEST(ProgramIcon, ScalableIconIsWellFormedSvg) {
 }
 
 } // namespace
+
+// Between the two renderings the larger one is brought to the screen's own pixels with smoothing:
+// painted pixel for pixel, its edges keep their shading where a plain shrink would drop pixels.
+TEST(PicturesAtFractionalScale, ScaledSmoothlyToTheScreensPixels) {
+    for (const char* name : {"10H", "AS", "BK1", "DT5", "BRAIN"}) {
+        SCOPED_TRACE(name);
+        const QPixmap twice = LoadPicture(name, 2.0);
+        EXPECT_EQ(LoadPicture(name, 1.25).size(), (twice.deviceIndependentSize() * 1.25).toSize());
+        const QPixmap shown = LoadPicture(name, 1.5);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.devicePixelRatio(), 1.5);
+        const QSizeF logical = twice.deviceIndependentSize();
+        EXPECT_EQ(shown.size(), QSize(qRound(logical.width() * 1.5), qRound(logical.height() * 1.5)));
+        const QImage plain = twice.toImage()
+                                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(colourCount(imageOf(name, 1.5)), colourCount(plain));
+        EXPECT_EQ(LoadPicture(name, 1.5).cacheKey(), shown.cacheKey()) << "scaled once";
+    }
+}

@@ -18,8 +18,6 @@
 
 namespace {
 
-const std::vector<std::uint8_t>& Dealt = KingsOverQueens;
-
 // Tabs until the widget has the focus; false when a whole round of the chain never reached it.
 bool TabTo(WindowCopy& copy, QWidget* widget) {
     for (int tab = 0; tab < 30; ++tab) {
@@ -29,30 +27,7 @@ bool TabTo(WindowCopy& copy, QWidget* widget) {
     return QApplication::focusWidget() == widget;
 }
 
-class KeyboardPlay : public ::testing::Test {
-protected:
-    TwoWindows windows;
-    WindowCopy& server = windows.server;
-    WindowCopy& client = windows.client;
-
-    void SetUp() override {
-        for (WindowCopy* copy : {&server, &client})
-            copy->game.setRemarkNumber([] { return 0; });
-        ASSERT_TRUE(windows.setUp());
-        ASSERT_TRUE(windows.deal(Dealt));
-    }
-    void expectMirrored() {
-        EXPECT_EQ(server.gs().ServerMoney, client.gs().ServerMoney);
-        EXPECT_EQ(server.gs().ClientMoney, client.gs().ClientMoney);
-        EXPECT_EQ(server.gs().Bank, client.gs().Bank);
-        EXPECT_EQ(server.gs().ServerMoney + server.gs().ClientMoney + server.gs().Bank, 1000);
-    }
-    bool waitRecords(WindowCopy& copy, int count) {
-        if (!SpinUntil([&] { return copy.recordsReceived >= count; })) return false;
-        windows.settle();
-        return true;
-    }
-};
+using KeyboardPlay = DealtWindows;
 
 } // namespace
 
@@ -92,8 +67,8 @@ TEST_F(KeyboardPlay, AWholeDealByKeysAlone) {
     EXPECT_EQ(client.form.card(3)->Tag, 1);
     Press(client, Qt::Key_F4);
     ASSERT_TRUE(waitRecords(server, 2));
-    EXPECT_EQ(client.gs().ClientHand[1].Code, Dealt[16]);
-    EXPECT_EQ(client.gs().ClientHand[2].Code, Dealt[17]);
+    EXPECT_EQ(client.gs().ClientHand[1].Code, KingsOverQueens[16]);
+    EXPECT_EQ(client.gs().ClientHand[2].Code, KingsOverQueens[17]);
 
     // Second round: both stand, and the showdown settles the same money on both copies.
     Press(server, Qt::Key_F6);

@@ -1,5 +1,7 @@
 #include "TwoWindows.h"
 
+#include "tests/support/Play.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -105,4 +107,24 @@ void WhenModalShown(const std::function<void(QWidget* modal)>& step) {
         step(modal);
     });
     poll->start(5);
+}
+
+void DealtWindows::SetUp() {
+    for (WindowCopy* copy : {&server, &client})
+        copy->game.setRemarkNumber([] { return 0; });
+    ASSERT_TRUE(windows.setUp());
+    ASSERT_TRUE(windows.deal(KingsOverQueens));
+}
+
+void DealtWindows::expectMirrored() {
+    EXPECT_EQ(server.gs().ServerMoney, client.gs().ServerMoney);
+    EXPECT_EQ(server.gs().ClientMoney, client.gs().ClientMoney);
+    EXPECT_EQ(server.gs().Bank, client.gs().Bank);
+    EXPECT_EQ(server.gs().ServerMoney + server.gs().ClientMoney + server.gs().Bank, 1000);
+}
+
+bool DealtWindows::waitRecords(WindowCopy& copy, int count) {
+    if (!SpinUntil([&] { return copy.recordsReceived >= count; })) return false;
+    windows.settle();
+    return true;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 
 // The real window with its set-up dialogs and questions answered by script.
 class ScriptedForm : public TForm1 {
@@ -61,3 +62,18 @@ void Press(WindowCopy& copy, int key, Qt::KeyboardModifiers modifiers = Qt::NoMo
 
 // Runs the step once a modal box or dialog is shown and has the keyboard focus.
 void WhenModalShown(const std::function<void(QWidget* modal)>& step);
+
+// Two windows connected, with the deal of kings over queens shown on both; remarks are always the
+// first of their type.
+class DealtWindows : public ::testing::Test {
+protected:
+    TwoWindows windows;
+    WindowCopy& server = windows.server;
+    WindowCopy& client = windows.client;
+
+    void SetUp() override;
+    // Both copies hold the same money, and no money was made or lost.
+    void expectMirrored();
+    // Waits until the copy has received that many actions and draws, and all they set off is done.
+    bool waitRecords(WindowCopy& copy, int count);
+};

@@ -124,3 +124,23 @@ TEST_F(TableLayout, MenusHoldEveryItem) {
 }
 
 } // namespace
+
+// The longest chat ("Мессага:" and 40 characters) shows whole at the designed and at the smallest
+// size, across resizes; a text that fits keeps the designed 19 pixels.
+TEST_F(TableLayout, TheWholeMessageLineShows) {
+    auto* line = Child<QLabel>(*form, "Label10");
+    const QString longest = QStringLiteral("Мессага:") + QString(40, QChar(0x0416)); // "Ж", a wide letter
+    for (const QSize table :
+         {TForm1::DesignedTableSize, TForm1::MinimumTableSize, TForm1::DesignedTableSize}) {
+        ResizeTable(*form, table);
+        SCOPED_TRACE(table.width());
+        for (const QString& text : {longest, QStringLiteral("Пусть подумает.")}) {
+            form->setText(TableText::Message, text);
+            EXPECT_EQ(line->text(), text);
+            EXPECT_LE(line->x() + QFontMetrics(line->font()).horizontalAdvance(text), table.width() - 1);
+            EXPECT_LE(line->x() + line->width(), table.width() - 1);
+            EXPECT_EQ(line->y(), (table.height() - 2 - line->height()) / 2);
+            if (text != longest) EXPECT_EQ(line->font().pixelSize(), 19);
+        }
+    }
+}
