@@ -51,23 +51,8 @@ bool TwoWindows::setUp() {
     });
 }
 
-namespace {
-
-bool WindowBarrier(WindowCopy& from, WindowCopy& to) {
-    if (from.game.closed() || to.game.closed() || !from.game.link().isOpen()) return false;
-    const std::uint32_t number = NextSentinelNumber();
-    from.game.link().send(SentinelRecord(number));
-    return to.watch.waitForSentinel(number);
-}
-
-} // namespace
-
 void TwoWindows::settle() {
-    for (;;) {
-        const int before = server.watch.records + client.watch.records;
-        if (!WindowBarrier(server, client) || !WindowBarrier(client, server)) return;
-        if (server.watch.records + client.watch.records == before) return;
-    }
+    Settle(server, client);
 }
 
 bool TwoWindows::deal(const std::vector<std::uint8_t>& cards) {

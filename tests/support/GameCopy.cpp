@@ -1,35 +1,10 @@
 #include "GameCopy.h"
 
-bool Barrier(Copy& from, Copy& to) {
-    if (from.game.closed() || to.game.closed() || !from.game.link().isOpen()) return false;
-    const std::uint32_t number = NextSentinelNumber();
-    from.game.link().send(SentinelRecord(number));
-    return to.watch.waitForSentinel(number);
-}
-
-void Settle(Copy& a, Copy& b) {
-    for (;;) {
-        const int before = a.watch.records + b.watch.records;
-        if (!Barrier(a, b) || !Barrier(b, a)) break;
-        if (a.watch.records + b.watch.records == before) return;
-    }
-    RunPending({&a, &b});
-}
-
 void RunPending(std::initializer_list<Copy*> copies) {
-    const auto delivered = [&copies] {
-        int sum = 0;
-        for (const Copy* copy : copies)
-            sum += copy->watch.deliveries();
-        return sum;
-    };
-    // The link queues one delivery at a time, each behind the events already posted: a marker that
-    // comes back with no delivery in between finds the links' queues empty.
-    int before = 0;
-    do {
-        before = delivered();
-        RunPosted();
-    } while (delivered() != before);
+    std::vector<LinkWatch*> watches;
+    for (Copy* copy : copies)
+        watches.push_back(&copy->watch);
+    RunPendingOn(watches);
 }
 
 std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& first) {

@@ -29,14 +29,15 @@ inline void Attach(FakeTable& table, Game& game) {
 // The copy the tests use: the recording table.
 using Copy = CopyOf<FakeTable>;
 
-// Sends a sentinel from one copy to the other and waits until the other has handled it, and so
-// everything the first sent before it. False when it cannot pass (a copy closed, the link ended).
-bool Barrier(Copy& from, Copy& to);
-// Lets two copies finish what is in flight between them: sentinels go both ways until a whole
-// round trip carries nothing else.
-void Settle(Copy& a, Copy& b);
-// For copies without a working link between them: runs what the process has posted until their
-// links deliver nothing more.
+// Barriers between copies of any front end (see LinkWatch.h): a sentinel from one to the other;
+// sentinels both ways until nothing else is in flight; what the process has posted, for copies
+// without a working link.
+template <typename A, typename B> bool Barrier(CopyOf<A>& from, CopyOf<B>& to) {
+    return SentinelBarrier(from.watch, to.watch);
+}
+template <typename A, typename B> void Settle(CopyOf<A>& a, CopyOf<B>& b) {
+    SettleLinks(a.watch, b.watch);
+}
 void RunPending(std::initializer_list<Copy*> copies);
 
 // A deck whose first 20 entries are the given codes, followed by the rest of 1..54 in order.

@@ -85,3 +85,36 @@ ReadWatch::ReadWatch(QIODevice* device) {
 bool ReadWatch::waitForReadAfter(int count) {
     return SpinUntil([&] { return reads > count; });
 }
+
+bool SentinelBarrier(LinkWatch& from, LinkWatch& to) {
+    Game& sender = from.watched();
+    if (sender.closed() || to.watched().closed() || !sender.link().isOpen()) return false;
+    const std::uint32_t number = NextSentinelNumber();
+    sender.link().send(SentinelRecord(number));
+    return to.waitForSentinel(number);
+}
+
+void SettleLinks(LinkWatch& a, LinkWatch& b) {
+    for (;;) {
+        const int before = a.records + b.records;
+        if (!SentinelBarrier(a, b) || !SentinelBarrier(b, a)) break;
+        if (a.records + b.records == before) return;
+    }
+    RunPendingOn({&a, &b});
+}
+
+void RunPendingOn(const std::vector<LinkWatch*>& watches) {
+    const auto delivered = [&watches] {
+        int sum = 0;
+        for (const LinkWatch* watch : watches)
+            sum += watch->deliveries();
+        return sum;
+    };
+    // The link queues one delivery at a time, each behind the events already posted: a marker that
+    // comes back with no delivery in between finds the links' queues empty.
+    int before = 0;
+    do {
+        before = delivered();
+        RunPosted();
+    } while (delivered() != before);
+}

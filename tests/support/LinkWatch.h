@@ -13,6 +13,7 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -36,6 +37,7 @@ public:
     std::function<void(const Packet&)> afterRecord;
 
     int deliveries() const { return records + endings + sentinels; }
+    Game& watched() { return game; }
     // Waits until the sentinel has come through, or the game is closing or its connection has ended.
     bool waitForSentinel(std::uint32_t number);
 
@@ -57,3 +59,14 @@ public:
     // Waits for a read after the given count.
     bool waitForReadAfter(int count);
 };
+
+// Sends a sentinel from one watched game to the other and waits until the other has handled it,
+// and so everything the first sent before it. False when it cannot pass (a game closed, the link
+// ended).
+bool SentinelBarrier(LinkWatch& from, LinkWatch& to);
+// Lets two games finish what is in flight between them: sentinels go both ways until a whole round
+// trip carries nothing else; when the link cannot carry them, runs what the process has posted.
+void SettleLinks(LinkWatch& a, LinkWatch& b);
+// For games without a working link between them: runs what the process has posted until their
+// links deliver nothing more.
+void RunPendingOn(const std::vector<LinkWatch*>& watches);
