@@ -140,7 +140,9 @@ TEST_F(TableLayout, TheWholeMessageLineShows) {
             EXPECT_LE(line->x() + QFontMetrics(line->font()).horizontalAdvance(text), table.width() - 1);
             EXPECT_LE(line->x() + line->width(), table.width() - 1);
             EXPECT_EQ(line->y(), (table.height() - 2 - line->height()) / 2);
-            if (text != longest) EXPECT_EQ(line->font().pixelSize(), 19);
+            if (text != longest) {
+                EXPECT_EQ(line->font().pixelSize(), 19);
+            }
         }
     }
 }
