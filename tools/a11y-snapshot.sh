@@ -44,7 +44,8 @@ sleep 1
 sleep 0.5
 /usr/bin/python3 "$here/tools/atspi-table.py" press "5"
 wait \$listener || true
-kill \$game \$bus 2>/dev/null || true
+partner=\$(pgrep -P \$game || true) # the computer partner the window started
+kill \$game \$partner \$bus 2>/dev/null || true
 INNER
 dbus-run-session -- bash "$run/session.sh"
 rm -rf "$run"

@@ -4,6 +4,7 @@
 #include "tests/support/Play.h"
 
 #include "ui/TCard.h"
+#include "ui/dialogs/TConnectDlg.h"
 #include "ui/dialogs/TNastDlg.h"
 #include "ui/dialogs/TRubDlg.h"
 
@@ -275,4 +276,17 @@ TEST(CardBackDialog, TheArrowsMoveTheMarkAndEnterTakesIt) {
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
     EXPECT_EQ(dialog.backChoice(), 2);
+}
+
+TEST(ConnectDialog, OkTakesTheFocusOnceItCanBePressed) {
+    TConnectDlg dialog;
+    QObject::connect(&dialog, &TConnectDlg::okClicked, &dialog, &TConnectDlg::acceptWithOk);
+    dialog.reset();
+    WhenModalShown([&](QWidget*) {
+        dialog.setModeButtonsEnabled(false, false); // a mode was chosen, and the partner is there
+        dialog.setOkEnabled(true);
+        EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>(QStringLiteral("OKBtn")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }

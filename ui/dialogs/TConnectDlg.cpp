@@ -61,6 +61,8 @@ void TConnectDlg::setStatus(const QString& text) {
 
 void TConnectDlg::setOkEnabled(bool enabled) {
     OKBtn->setEnabled(enabled);
+    // "Дави OK": the next key a player presses by keyboard, Enter or Space, is the OK.
+    if (enabled) OKBtn->setFocus(Qt::OtherFocusReason);
 }
 
 void TConnectDlg::setModeButtonsEnabled(bool server, bool client) {
