@@ -126,20 +126,20 @@ void Nothing(KeyboardPlay&, TwoWindows&) {}
 void ToTheDraw(KeyboardPlay&, TwoWindows& w) {
     w.server.game.Button5Click(TagRaise);
     w.server.game.RadioGroup1Click(0);
-    SpinUntil([&] { return w.client.recordsReceived == 1; });
+    ASSERT_TRUE(SpinUntil([&] { return w.client.recordsReceived == 1; }));
     w.client.game.Button5Click(TagCall);
-    SpinUntil([&] { return w.server.recordsReceived == 1; });
+    ASSERT_TRUE(SpinUntil([&] { return w.server.recordsReceived == 1; }));
 }
 void ToTheShowdown(KeyboardPlay& test, TwoWindows& w) {
     ToTheDraw(test, w);
     w.server.game.Button4Click();
-    SpinUntil([&] { return w.client.recordsReceived == 2; });
+    ASSERT_TRUE(SpinUntil([&] { return w.client.recordsReceived == 2; }));
     w.client.game.Button4Click();
-    SpinUntil([&] { return w.server.recordsReceived == 2; });
+    ASSERT_TRUE(SpinUntil([&] { return w.server.recordsReceived == 2; }));
     w.server.game.Button5Click(TagStand);
-    SpinUntil([&] { return w.client.recordsReceived == 3; });
+    ASSERT_TRUE(SpinUntil([&] { return w.client.recordsReceived == 3; }));
     w.client.game.Button5Click(TagStand);
-    SpinUntil([&] { return w.server.recordsReceived == 3; });
+    ASSERT_TRUE(SpinUntil([&] { return w.server.recordsReceived == 3; }));
 }
 
 const KeyCase KeyCases[] = {
