@@ -360,6 +360,10 @@ bool TForm1::event(QEvent* event) {
     // counts the same. Either way it is queued, so it never runs inside a show or activation.
     if (event->type() == QEvent::WindowActivate && !started_)
         QTimer::singleShot(0, this, &TForm1::runStartSequenceOnce);
+    if (event->type() == QEvent::Show && !facesAhead_) {
+        facesAhead_ = true;
+        QTimer::singleShot(0, this, [this] { loadFacesAhead(1); });
+    }
     return QMainWindow::event(event);
 }
 

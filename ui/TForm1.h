@@ -159,6 +159,10 @@ private:
                       const QRect& geometry, Qt::Alignment alignment);
     QLabel* icon(const char* name, const char* picture, int left, bool shown);
     void setAutoSizedText(QLabel* label, const QString& text);
+    // The picture of a card's face, by the name the card library gives it.
+    QPixmap facePicture(CardCode code) const;
+    // Decodes the faces from this card code on, a few per turn of the event loop.
+    void loadFacesAhead(int fromCode);
 
     Game* game_ = nullptr;
     ComputerPartner* computer_ = nullptr;
@@ -167,6 +171,7 @@ private:
     QColor tableColor_;
     QColor lastChosenColor_ = Qt::black;
     bool started_ = false;
+    bool facesAhead_ = false; // the faces' decoding has been started
     bool closeQueried_ = false;
 
     QWidget* client;

@@ -123,11 +123,24 @@ void TForm1::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner
     Label12->setAccessibleName(QStringLiteral("Ваши деньги ") + money(own));
 }
 
-void TForm1::SetCard(TCard* card, const CardSlot& slot, CardSide side) {
+QPixmap TForm1::facePicture(CardCode code) const {
     static constexpr qsizetype PictureNameMax = 3; // the longest picture name is "10S"
-    const QString name = QString::fromLatin1(GetNameSt(slot.Code)).left(PictureNameMax);
+    return LoadPicture(QString::fromLatin1(GetNameSt(code)).left(PictureNameMax), devicePixelRatioF());
+}
+
+void TForm1::loadFacesAhead(int fromCode) {
+    // A face decoded during a deal costs about as much as painting the whole row; done ahead, in
+    // small steps while the window waits for its player, no deal pays for it.
+    constexpr int LastCode = 54, FacesPerTurn = 6;
+    int code = fromCode;
+    for (; code <= LastCode && code < fromCode + FacesPerTurn; ++code)
+        facePicture(static_cast<CardCode>(code));
+    if (code <= LastCode) QTimer::singleShot(0, this, [this, code] { loadFacesAhead(code); });
+}
+
+void TForm1::SetCard(TCard* card, const CardSlot& slot, CardSide side) {
     card->SetCode(slot.Code, static_cast<std::uint8_t>(side));
-    card->FaceBitmap() = LoadPicture(name, card->devicePixelRatioF());
+    card->FaceBitmap() = facePicture(slot.Code);
     card->UpdatePicture();
     card->Tag = 0;
 }
