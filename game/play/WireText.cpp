@@ -6,10 +6,24 @@
 namespace {
 constexpr char CodePage[] = "windows-1251";
 constexpr char Substitute = 0x1A; // what the encoder writes for a character outside the code page
+
+// The converters are made once per thread: opening one by name looks the code page up, a good
+// part of the time a chat takes to handle.
+QStringEncoder& Encoder() {
+    thread_local QStringEncoder encoder(CodePage);
+    encoder.resetState();
+    return encoder;
+}
+QStringDecoder& Decoder() {
+    thread_local QStringDecoder decoder(CodePage);
+    decoder.resetState();
+    return decoder;
+}
+
 } // namespace
 
 QByteArray EncodeWireText(const QString& text) {
-    QStringEncoder encoder(CodePage);
+    QStringEncoder& encoder = Encoder();
     QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLatin1();
     bytes.replace(Substitute, '?');
     bytes.truncate(static_cast<qsizetype>(PacketTextMax));
@@ -17,7 +31,7 @@ QByteArray EncodeWireText(const QString& text) {
 }
 
 QString DecodeWireText(std::string_view bytes) {
-    QStringDecoder decoder(CodePage);
+    QStringDecoder& decoder = Decoder();
     const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
     return decoder.isValid() ? QString(decoder.decode(view)) : QString::fromLatin1(view);
 }
