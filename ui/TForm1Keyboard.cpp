@@ -124,7 +124,9 @@ void TForm1::nameCombination(QLabel* label, const QString& shown) {
 bool TForm1::keyboardFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (auto* focused = qobject_cast<TCard*>(watched)) {
-            const bool in = event->type() == QEvent::FocusIn;
+            // Only the keyboard's way to a card shows the ring: a click looks as it always did.
+            const bool in = event->type() == QEvent::FocusIn &&
+                            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason;
             cardFocusRing->setWidget(in ? focused : nullptr);
             cardFocusRing->setVisible(in);
         }

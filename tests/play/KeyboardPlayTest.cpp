@@ -9,6 +9,7 @@
 #include "ui/dialogs/TRubDlg.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -289,4 +290,17 @@ TEST(ConnectDialog, OkTakesTheFocusOnceItCanBePressed) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+}
+
+// The ring around a focused card shows for the keyboard only; a click looks as it always did.
+TEST_F(KeyboardPlay, TheFocusRingShowsForTheKeyboardOnly) {
+    auto* ring = server.form.findChild<QFocusFrame*>();
+    ASSERT_NE(ring, nullptr);
+    Press(server, Qt::Key_Escape); // makes the window the active one; Escape does nothing here
+    QTest::mouseClick(server.form.card(2), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), server.form.card(2));
+    EXPECT_FALSE(ring->isVisible());
+    Press(server, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), server.form.card(3));
+    EXPECT_TRUE(ring->isVisible());
 }
