@@ -31,6 +31,10 @@ struct BadLine {
     const char* reason;
 };
 
+void PrintTo(const BadLine& line, std::ostream* out) {
+    *out << line.name << ": " << line.arguments.join(' ').toStdString();
+}
+
 class BadCommandLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(BadCommandLine, SaysWhatIsWrongAndEndsWithStatusTwo) {

@@ -17,6 +17,11 @@ struct DrawCase {
     const char* exchanged; // slot by slot, 1 exchanged
 };
 
+// The hand names the case (and so the test).
+void PrintTo(const DrawCase& c, std::ostream* out) {
+    *out << c.hand;
+}
+
 SeatView drawView(const std::string& hand, int partnerDrew) {
     SeatView view;
     view.own = codesOf(hand);

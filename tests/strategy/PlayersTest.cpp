@@ -1,5 +1,7 @@
 // Every level answers every offered-buttons state with a legal bet, replays from its seed, and the
 // level names read back.
+#include "StrategyTestSupport.h"
+
 #include "game/strategy/Player.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,19 @@
 #pragma once
 
 #include "game/strategy/Cards.h"
+#include "game/strategy/Player.h"
 #include "game/strategy/SeatView.h"
 #include "tests/rules/RulesTestSupport.h"
 
+#include <ostream>
 #include <string>
+
+namespace strategy {
+// A level prints as its name in the tests' output and names.
+inline void PrintTo(Level level, std::ostream* out) {
+    *out << levelName(level);
+}
+} // namespace strategy
 
 namespace strategytest {
 
