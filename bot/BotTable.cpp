@@ -119,7 +119,11 @@ void BotTable::socketError(const QString& message, const QString& report) {
     if (connecting_ || (modeChosen_ && !connectAccepted_)) {
         connectFailed_ = true;
         finishConnecting(false);
+        return;
     }
+    // The link to the partner is gone: there is nobody left to play or to tell.
+    partnerLost_ = true;
+    endProgram();
 }
 
 void BotTable::chooseMode() {

@@ -54,6 +54,12 @@ public:
     bool nested() const { return nesting_ > 0; }
     bool connecting() const { return connecting_; }
     bool connectFailed() const { return connectFailed_; }
+    // The connection to the partner failed or ended without a goodbye.
+    bool partnerLost() const { return partnerLost_; }
+    void losePartner() {
+        partnerLost_ = true;
+        endProgram();
+    }
 
     // Table
     void ShowButtons(const Buttons& shown) override;
@@ -110,6 +116,7 @@ private:
     bool modeChosen_ = false;
     bool okOffered_ = false;
     bool connectFailed_ = false;
+    bool partnerLost_ = false;
     class QEventLoop* connectLoop_ = nullptr;
     QObject timers_; // owns the table's queued calls, so none outlives it
 };

@@ -55,18 +55,15 @@ int main(int argc, char* argv[]) {
     if (options.serve && options.seeded) copy.seedDeals(seed);
     copy.seat.setDealLimit(options.deals);
 
-    int exitCode = 0;
     copy.table.told = [](const QString& text) { Say(text); };
     copy.table.closed = [&] {
-        if (copy.table.connectFailed()) exitCode = 1;
-        QCoreApplication::exit(exitCode);
+        QCoreApplication::exit(copy.table.connectFailed() || copy.table.partnerLost() ? 1 : 0);
     };
     // A partner gone without a goodbye ends the match; there is nobody left to tell.
     QObject::connect(&copy.game.link(), &Link::partnerClosed, &app, [&] {
         if (copy.table.isClosed()) return;
         Say(QStringLiteral("the partner is gone"));
-        exitCode = 1;
-        copy.table.endProgram();
+        copy.table.losePartner();
     });
 
     // Ctrl+C or a terminate request: leave the way a person closes the window, telling the partner.

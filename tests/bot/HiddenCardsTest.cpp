@@ -2,6 +2,7 @@
 // before every decision, the cards the seat must not see in its own copy of the game are replaced
 // by others (the partner's hand, the reserves, the deck, the faces of the partner's row lying
 // down); every decision stays as recorded. Replacing what the seat does see changes them.
+#include "MatchLength.h"
 #include "bot/BotCopy.h"
 #include "bot/BotMatch.h"
 #include "game/strategy/Random.h"
@@ -84,7 +85,7 @@ MatchPlan Recorded(Level server, Level client) {
     MatchPlan plan;
     plan.serverLevel = server;
     plan.clientLevel = client;
-    plan.deals = 40;
+    plan.deals = MatchDeals(40);
     plan.serverSeed = 31;
     plan.clientSeed = 32;
     plan.deckSeed = 33;

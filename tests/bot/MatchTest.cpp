@@ -1,5 +1,6 @@
 // Two computer partners play whole matches through the game over loopback: every pairing of levels
 // plays to its end with both copies agreeing after every deal, and a seeded match replays exactly.
+#include "MatchLength.h"
 #include "bot/BotMatch.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,7 @@ namespace {
 
 using strategy::Level;
 
-#ifdef ZELMOR_SHORT_MATCHES
-constexpr int Deals = 25;
-#else
-constexpr int Deals = 200;
-#endif
+constexpr int Deals = MatchDeals(200);
 
 struct Pairing {
     Level server, client;
@@ -56,7 +53,7 @@ TEST(BotMatch, SeededMatchReplaysExactly) {
     MatchPlan plan;
     plan.serverLevel = Level::Strong;
     plan.clientLevel = Level::Middle;
-    plan.deals = 30;
+    plan.deals = MatchDeals(30);
     plan.serverSeed = 11;
     plan.clientSeed = 12;
     plan.deckSeed = 13;

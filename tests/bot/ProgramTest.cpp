@@ -1,10 +1,14 @@
 // zelmor-bot as a program: its command line, a partner that is not there, and two of them playing
 // a match and leaving cleanly.
 #include "ZelmorVersion.h"
+#include "game/rules/Packet.h"
 #include "tests/support/ProgramRun.h"
 
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
+
+#include <cstddef>
 
 #include <gtest/gtest.h>
 
@@ -81,6 +85,34 @@ TEST(BotProgram, AbsentPartnerIsReportedClearly) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains(QStringLiteral("Невозможно соединиться с серваком")))
         << outcome.err.toStdString();
+}
+
+TEST(BotProgram, PartnerGoneWithoutAGoodbyeEndsIt) {
+    // A server of its own: it sends the match settings, waits for the bot to report ready, and then
+    // drops the connection, as a program that crashed would.
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    QProcess bot;
+    bot.start(
+        QStringLiteral(ZELMOR_BOT_PROGRAM),
+        {"--connect", "127.0.0.1", "--port", QString::number(listener.serverPort()), "--think-ms", "0"});
+    ASSERT_TRUE(listener.waitForNewConnection(10000));
+    QTcpSocket* connection = listener.nextPendingConnection();
+    Packet settings{};
+    settings.Kind = pkSettings;
+    settings.Jokers = 1;
+    settings.SortCards = 1;
+    settings.Value = 500;
+    settings.Rounds = 2;
+    connection->write(reinterpret_cast<const char*>(&settings), PacketSize);
+    QByteArray received;
+    while (received.size() < static_cast<qsizetype>(PacketSize) && connection->waitForReadyRead(10000))
+        received += connection->readAll();
+    ASSERT_GE(received.size(), static_cast<qsizetype>(PacketSize));
+    EXPECT_EQ(received[static_cast<qsizetype>(offsetof(Packet, Kind))], char(pkReady));
+    connection->abort();
+    const Outcome outcome = FinishProgram(bot, 20000);
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.err.toStdString();
 }
 
 TEST(BotProgram, TwoOfThemPlayAMatchAndLeaveCleanly) {
