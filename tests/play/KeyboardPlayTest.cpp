@@ -8,12 +8,15 @@
 #include "ui/dialogs/TNastDlg.h"
 #include "ui/dialogs/TRubDlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -303,4 +306,28 @@ TEST_F(KeyboardPlay, TheFocusRingShowsForTheKeyboardOnly) {
     Press(server, Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), server.form.card(3));
     EXPECT_TRUE(ring->isVisible());
+}
+
+// Every table button and menu command has a key of its own, and no two share one.
+TEST(Keys, EveryCommandHasAKeyAndNoTwoShareOne) {
+    TForm1 form;
+    QStringList keys;
+    for (QAbstractButton* button : form.findChildren<QPushButton*>()) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_FALSE(button->shortcut().isEmpty());
+        keys << button->shortcut().toString();
+    }
+    for (QAction* action : form.findChildren<QAction*>()) {
+        if (action->isSeparator() || action->menu() || action->objectName() == QLatin1String("Exit1"))
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_FALSE(action->shortcut().isEmpty());
+        keys << action->shortcut().toString();
+    }
+    for (QShortcut* shortcut : form.findChildren<QShortcut*>())
+        keys << shortcut->key().toString();
+    QStringList unique = keys;
+    unique.removeDuplicates();
+    EXPECT_EQ(unique.size(), keys.size()) << keys.join(' ').toStdString();
+    EXPECT_GE(keys.size(), 6 + 14 + 6);
 }
