@@ -9,7 +9,6 @@ namespace strategy {
 namespace {
 
 constexpr std::uint8_t JokerRank = 15;
-constexpr int KeyBits = 20; // room below the value for five ranks of four bits
 
 // Ranks packed from the highest down, four bits each.
 std::uint32_t packDescending(std::array<std::uint8_t, 5> ranks) {
@@ -73,7 +72,7 @@ Strength strengthOf(const Codes& codes) {
     Hand hand = handOf(codes);
     const HandValue value = EvaluateHand(hand, HandLast);
     // Values run 0..814; a pair's bare rank sits below every two pairs, as in the comparison.
-    return Strength{value, static_cast<std::uint32_t>(value) << KeyBits | tieBreak(hand, value)};
+    return Strength{value, static_cast<std::uint32_t>(value) << StrengthKeyBits | tieBreak(hand, value)};
 }
 
 std::vector<CardCode> unseenCards(bool jokersOn, const Codes& known) {

@@ -17,6 +17,8 @@ Hand handOf(const Codes& codes);
 
 // A scored hand: its value and a key that orders hands as the showdown's comparison does (a greater
 // key wins, equal keys tie), so the chance of winning can be read off sorted keys.
+// The key's bits below the value: the tie-break.
+inline constexpr int StrengthKeyBits = 20;
 struct Strength {
     HandValue value = 0;
     std::uint32_t key = 0;

@@ -80,6 +80,18 @@ TEST(StrengthTable, WinShareCountsTiesHalf) {
     EXPECT_DOUBLE_EQ(table.winShare(30), 0.875);
     EXPECT_DOUBLE_EQ(table.winShare(31), 1.0);
     EXPECT_DOUBLE_EQ(StrengthTable().winShare(7), 0.5);
+    // Keys of several values, and values between them with no key at all.
+    auto key = [](std::uint32_t value, std::uint32_t tieBreak) {
+        return value << StrengthKeyBits | tieBreak;
+    };
+    const StrengthTable values({key(2, 5), key(2, 9), key(100, 0), key(300, 1)});
+    EXPECT_DOUBLE_EQ(values.winShare(key(0, 0)), 0.0);
+    EXPECT_DOUBLE_EQ(values.winShare(key(2, 7)), 0.25);
+    EXPECT_DOUBLE_EQ(values.winShare(key(2, 10)), 0.5);
+    EXPECT_DOUBLE_EQ(values.winShare(key(50, 0)), 0.5);
+    EXPECT_DOUBLE_EQ(values.winShare(key(100, 0)), 0.625);
+    EXPECT_DOUBLE_EQ(values.winShare(key(300, 1)), 0.875);
+    EXPECT_DOUBLE_EQ(values.winShare(key(808, 0)), 1.0);
 }
 
 TEST(RaiseRange, RaisesMakeThePartnerStronger) {
