@@ -1,9 +1,8 @@
 // Decision time of every level, on one core: each level plays deals against its own kind on the
 // bare table and every bet and draw of one seat is timed. Reports percentiles in milliseconds.
-// The partner tables are built before timing starts (once per process, as in the program).
+// The partner tables are built when a player is made, before its first decision.
 #include "Table.h"
 
-#include "game/strategy/Odds.h"
 #include "game/strategy/Random.h"
 
 #include <benchmark/benchmark.h>
@@ -54,7 +53,6 @@ double percentile(std::vector<double> values, double share) {
 
 void DecisionTime(benchmark::State& state) {
     const auto level = static_cast<Level>(state.range(0));
-    partnerTables(true); // built once per process, before the first decision of a match
     TimedPlayer timed(makePlayer(level, 11));
     auto partner = makePlayer(level, 12);
     strategytune::BareTable table({}, timed, *partner);

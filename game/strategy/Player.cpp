@@ -2,6 +2,7 @@
 
 #include "game/strategy/Baselines.h"
 #include "game/strategy/EasyPlayer.h"
+#include "game/strategy/Odds.h"
 #include "game/strategy/SkilledPlayer.h"
 
 #include <cctype>
@@ -51,6 +52,12 @@ std::optional<Level> parseLevel(std::string_view name) {
 }
 
 std::unique_ptr<Player> makePlayer(Level level, std::uint64_t seed) {
+    // The levels that read a typical partner's hands build those tables now (once per process,
+    // some tens of milliseconds), so that no decision of a match waits for them.
+    if (level == Level::Easy || level == Level::Middle || level == Level::Strong) {
+        partnerTables(true);
+        partnerTables(false);
+    }
     switch (level) {
     case Level::Random:
         return std::make_unique<RandomPlayer>(seed);
