@@ -2,6 +2,7 @@
 // every other way of closing reports a cancel exactly once.
 #include "ui/dialogs/TConnectDlg.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +137,51 @@ TEST_F(ConnectDlgTest, ModalRunEndsWithTheGamesAccept) {
     QTimer::singleShot(0, &dialog, [this] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_EQ(cancelled.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConnectDlgTest, ComputerButtonSitsInTheUpperFramesRightHalfAndReportsTheLevel) {
+    auto* computer = child<QPushButton>("Button3");
+    auto* level = child<QComboBox>("ComboBox1");
+    EXPECT_EQ(computer->text(), QStringLiteral("Играть с компьютером"));
+    // The upper frame is 8..305 wide and 9..50 high; its left half holds «Быть сервером».
+    const QRect upperRight(157, 10, 148, 40);
+    EXPECT_TRUE(upperRight.contains(computer->geometry())) << computer->geometry().x();
+    EXPECT_FALSE(computer->geometry().intersects(child<QPushButton>("Button1")->geometry()));
+    // The level lies between OK and Cancel, clear of both.
+    EXPECT_FALSE(level->geometry().intersects(child<QPushButton>("OKBtn")->geometry()));
+    EXPECT_FALSE(level->geometry().intersects(child<QPushButton>("CancelBtn")->geometry()));
+    EXPECT_EQ(level->count(), 3);
+    EXPECT_EQ(level->itemText(0), QStringLiteral("Новичок"));
+    EXPECT_EQ(level->itemText(1), QStringLiteral("Игрок"));
+    EXPECT_EQ(level->itemText(2), QStringLiteral("Мастер"));
+
+    QSignalSpy clicked(&dialog, &TConnectDlg::computerClicked);
+    dialog.setComputerLevel(2);
+    QTest::mouseClick(computer, Qt::LeftButton);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.front().front().toInt(), 2);
+
+    // It makes this side the server, so it goes with «Быть сервером».
+    dialog.setModeButtonsEnabled(false, true);
+    EXPECT_FALSE(computer->isEnabled());
+    EXPECT_FALSE(level->isEnabled());
+    dialog.reset();
+    EXPECT_TRUE(computer->isEnabled());
+}
+
+TEST_F(ConnectDlgTest, DialogsOwnControlsKeepTheirFocusOrder) {
+    QStringList order;
+    QWidget* widget = child<QPushButton>("Button1");
+    for (int i = 0; i < 7; ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus)
+            widget = widget->nextInFocusChain();
+        order << widget->objectName();
+    }
+    EXPECT_EQ(order.join(' ').toStdString(), "Button1 Button2 Edit1 OKBtn CancelBtn Button3 ComboBox1");
 }
 
 } // namespace

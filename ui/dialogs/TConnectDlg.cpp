@@ -21,7 +21,7 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     Button1 = AddButton(this, "Button1", QStringLiteral("Быть сервером"), {16, 18, 121, 27});
     Button2 = AddButton(this, "Button2", QStringLiteral("Быть клиентом"), {16, 64, 121, 27});
     // Playing against the computer: this side becomes the server and the computer joins it.
-    Button3 = AddButton(this, "Button3", QStringLiteral("Играть с компьютером"), {148, 18, 151, 27});
+    Button3 = AddButton(this, "Button3", QStringLiteral("Играть с компьютером"), {158, 18, 141, 27});
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("Новичок"), QStringLiteral("Игрок"), QStringLiteral("Мастер")});
@@ -50,6 +50,9 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, &TConnectDlg::serverClicked);
     connect(Button2, &QPushButton::clicked, this, [this] { emit clientClicked(address()); });
     connect(Button3, &QPushButton::clicked, this, [this] { emit computerClicked(computerLevel()); });
+    // The dialog's own controls keep their order of focus; the computer's two come after them.
+    setTabOrder(CancelBtn, Button3);
+    setTabOrder(Button3, ComboBox1);
     connect(OKBtn, &QPushButton::clicked, this, &TConnectDlg::okClicked);
     connect(CancelBtn, &QPushButton::clicked, this, &TConnectDlg::reject);
 }
