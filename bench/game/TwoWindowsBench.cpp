@@ -1,7 +1,9 @@
 // Two copies with real table windows (offscreen), each in its own process as players run them,
 // over loopback. The client process answers by chat the moment its bottom row is shown and the
 // moment a chat reaches its message line; the server process times its press against that answer.
-// The figures therefore include one chat's trip back (about half a chat round trip). Deals run
+// The figures therefore include one chat's trip back (about half a chat round trip); the row's own
+// moment, which the client sends in its answer (both processes read the same monotonic clock), gives
+// the deal's time to the client's screen as well (shown_median_us). Deals run
 // back to back and after idle gaps like a player's (both processes wait in their event loops), where
 // caches have gone cold. A raw 60-byte ping-pong between the same two processes, over its own
 // loopback connection, is the floor the chat round trip is compared with.
@@ -96,11 +98,11 @@ public:
     void add(std::chrono::steady_clock::duration time) {
         seconds.push_back(std::chrono::duration<double>(time).count());
     }
-    void report(benchmark::State& state) {
+    void report(benchmark::State& state, const char* name = "median_us") {
         if (seconds.empty()) return;
         std::nth_element(seconds.begin(), seconds.begin() + static_cast<long>(seconds.size() / 2),
                          seconds.end());
-        state.counters["median_us"] = seconds[seconds.size() / 2] * 1e6;
+        state.counters[name] = seconds[seconds.size() / 2] * 1e6;
     }
 
 private:
@@ -179,7 +181,9 @@ int RunClient(int argc, char** argv, quint16 port, quint16 echoPort) {
         return client.table.accepted;
     };
     client.table.onRow = [&](const Hand&, CardSide side) {
-        if (side == CardSide::Face) client.game.SendChat(QStringLiteral("row"));
+        if (side == CardSide::Face)
+            client.game.SendChat(
+                QStringLiteral("row %1").arg(std::chrono::steady_clock::now().time_since_epoch().count()));
     };
     client.table.onMessage = [&](const QString& text) {
         if (text == QStringLiteral("Мессага:ping")) client.game.SendChat(QStringLiteral("chat"));
@@ -195,10 +199,16 @@ struct Server {
     Copy copy;
     QString expected; // the message awaited; others may be shown before or after it
     bool seen = false;
+    std::chrono::steady_clock::time_point shownAt; // the moment a message names after its text
     explicit Server(quint16 port) {
         copy.game.setPort(port);
         copy.table.onMessage = [this](const QString& text) {
             if (text == expected) seen = true;
+            if (text.startsWith(expected + QLatin1Char(' '))) {
+                shownAt = std::chrono::steady_clock::time_point(
+                    std::chrono::steady_clock::duration(text.mid(expected.size() + 1).toLongLong()));
+                seen = true;
+            }
         };
         copy.table.connectScript = [this] {
             copy.game.ConnectServerClick();
@@ -226,7 +236,7 @@ Server* TheServer = nullptr;
 void BM_DealToClientRow(benchmark::State& state) {
     Server& server = *TheServer;
     const int gap = static_cast<int>(state.range(0));
-    Times times;
+    Times times, shown;
     for (auto _ : state) {
         if (gap > 0) Idle(gap);
         server.expect(DealShown);
@@ -239,6 +249,7 @@ void BM_DealToClientRow(benchmark::State& state) {
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         times.add(end - start);
+        shown.add(server.shownAt - start);
         // End the deal: the server passes when it moves first, the client passes by itself.
         if (server.copy.game.state().ServerStarts == 1) server.copy.game.Button5Click(3);
         SpinUntil(
@@ -246,6 +257,7 @@ void BM_DealToClientRow(benchmark::State& state) {
         SpinUntil([&] { return server.copy.table.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
     }
     times.report(state);
+    shown.report(state, "shown_median_us");
 }
 BENCHMARK(BM_DealToClientRow)
     ->Arg(0)
@@ -281,10 +293,14 @@ BENCHMARK(BM_ChatRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond)->Ite
 
 int EchoPeer = -1; // the server process's end of the raw connection
 
+// The argument is the idle gap before each exchange, in milliseconds: after a gap the figure shows
+// what waking two idle processes costs on this machine, whatever they then do.
 void BM_RawPingPong(benchmark::State& state) {
     char bytes[PacketSize] = {};
+    const auto gap = std::chrono::milliseconds(state.range(0));
     Times times;
     for (auto _ : state) {
+        if (gap.count() > 0) std::this_thread::sleep_for(gap);
         const auto start = std::chrono::steady_clock::now();
         if (!WriteRecord(EchoPeer, bytes) || !ReadRecord(EchoPeer, bytes)) {
             state.SkipWithError("the echo has gone");
@@ -296,7 +312,18 @@ void BM_RawPingPong(benchmark::State& state) {
     }
     times.report(state);
 }
-BENCHMARK(BM_RawPingPong)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(5);
+BENCHMARK(BM_RawPingPong)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->Repetitions(5);
+BENCHMARK(BM_RawPingPong)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20)
+    ->Repetitions(3);
 
 } // namespace
 
