@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -125,7 +126,8 @@ void SetCoveredBy(QLabel* label, TCard* card) {
 
 void SetCardPlace(TCard* card, int position, int count, bool selectable) {
     card->setProperty(SelectableProperty, selectable);
-    card->setAccessibleDescription(QStringLiteral("карта %1 из %2").arg(position).arg(count));
+    card->setAccessibleDescription(
+        QCoreApplication::translate("zelmor", "карта %1 из %2").arg(position).arg(count));
 }
 
 void NotifyStateChanged(QWidget* widget) {

@@ -8,17 +8,20 @@ ComputerPartner::ComputerPartner(QObject* parent) : QObject(parent), program_(de
     process_.setStandardInputFile(QProcess::nullDevice());
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart || expectingEnd_) return;
-        emit failed(QStringLiteral("Не удалось запустить компьютерного партнера (%1): %2.")
-                        .arg(QDir::toNativeSeparators(program_), process_.errorString()),
-                    false);
+        emit failed(
+            QCoreApplication::translate("zelmor", "Не удалось запустить компьютерного партнера (%1): %2.")
+                .arg(QDir::toNativeSeparators(program_), process_.errorString()),
+            false);
     });
     connect(&process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
         // A clean end (status 0) comes after the partner said goodbye, which the game shows itself.
         if (expectingEnd_ || (status == QProcess::NormalExit && exitCode == 0)) return;
         emit failed(status == QProcess::CrashExit
-                        ? QStringLiteral("Компьютерный партнер аварийно завершился. Игра с ним окончена.")
-                        : QStringLiteral("Компьютерный партнер неожиданно завершился (код %1). Игра с ним "
-                                         "окончена.")
+                        ? QCoreApplication::translate(
+                              "zelmor", "Компьютерный партнер аварийно завершился. Игра с ним окончена.")
+                        : QCoreApplication::translate(
+                              "zelmor", "Компьютерный партнер неожиданно завершился (код %1). Игра с ним "
+                                        "окончена.")
                               .arg(exitCode),
                     true);
     });

@@ -1,5 +1,6 @@
 #include "ui/TCard.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +13,21 @@ TCard::TCard(QWidget* parent) : QWidget(parent) {
 
 QString TCard::CardName(CardCode code) {
     static const std::array<const char*, 13> ranks = {
-        "Двойка",  "Тройка",  "Четвёрка", "Пятёрка", "Шестёрка", "Семёрка", "Восьмёрка",
-        "Девятка", "Десятка", "Валет",    "Дама",    "Король",   "Туз"};
-    static const std::array<const char*, 4> suits = {"пик", "треф", "бубен", "червей"};
+        QT_TRANSLATE_NOOP("Card", "Двойка"),    QT_TRANSLATE_NOOP("Card", "Тройка"),
+        QT_TRANSLATE_NOOP("Card", "Четвёрка"),  QT_TRANSLATE_NOOP("Card", "Пятёрка"),
+        QT_TRANSLATE_NOOP("Card", "Шестёрка"),  QT_TRANSLATE_NOOP("Card", "Семёрка"),
+        QT_TRANSLATE_NOOP("Card", "Восьмёрка"), QT_TRANSLATE_NOOP("Card", "Девятка"),
+        QT_TRANSLATE_NOOP("Card", "Десятка"),   QT_TRANSLATE_NOOP("Card", "Валет"),
+        QT_TRANSLATE_NOOP("Card", "Дама"),      QT_TRANSLATE_NOOP("Card", "Король"),
+        QT_TRANSLATE_NOOP("Card", "Туз")};
+    static const std::array<const char*, 4> suits = {
+        QT_TRANSLATE_NOOP("Card", "пик"), QT_TRANSLATE_NOOP("Card", "треф"),
+        QT_TRANSLATE_NOOP("Card", "бубен"), QT_TRANSLATE_NOOP("Card", "червей")};
     if (code == 0) return {};
-    if (code > 52) return QStringLiteral("Джокер");
-    return QString::fromUtf8(ranks[static_cast<std::size_t>(RankOf(code) - 2)]) + QLatin1Char(' ') +
-           QString::fromUtf8(suits[static_cast<std::size_t>(SuitOf(code) - 1)]);
+    if (code > 52) return QCoreApplication::translate("zelmor", "Джокер");
+    return QCoreApplication::translate("Card", ranks[static_cast<std::size_t>(RankOf(code) - 2)]) +
+           QLatin1Char(' ') +
+           QCoreApplication::translate("Card", suits[static_cast<std::size_t>(SuitOf(code) - 1)]);
 }
 
 void TCard::SetCode(CardCode code, std::uint8_t side) {
@@ -38,7 +47,7 @@ void TCard::UpdatePicture() {
     switch (side_) {
     case 0:
         picture_ = back_;
-        setAccessibleName(back_.isNull() ? QString() : QStringLiteral("Рубашка"));
+        setAccessibleName(back_.isNull() ? QString() : QCoreApplication::translate("zelmor", "Рубашка"));
         break;
     case 1:
         picture_ = face_;

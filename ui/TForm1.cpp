@@ -101,7 +101,7 @@ QString PlainLabelText(const QString& text) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     accessibility::Install();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Покер"));
+    setWindowTitle(QCoreApplication::translate("zelmor", "Покер"));
     setFont(WindowFont(11));
 
     client = new QWidget(this);
@@ -138,24 +138,25 @@ void TForm1::createMenus() {
         return action;
     };
 
-    File1 = bar->addMenu(QStringLiteral("Файл"));
+    File1 = bar->addMenu(QCoreApplication::translate("zelmor", "Файл"));
     File1->setObjectName(QStringLiteral("File1"));
-    N7 = item(File1, "N7", QStringLiteral("Сохранить настройки"));
-    N3 = item(File1, "N3", QStringLiteral("Послать сообщение"));
+    N7 = item(File1, "N7", QCoreApplication::translate("zelmor", "Сохранить настройки"));
+    N3 = item(File1, "N3", QCoreApplication::translate("zelmor", "Послать сообщение"));
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    N2 = item(File1, "N2", QStringLiteral("Выход"));
+    N2 = item(File1, "N2", QCoreApplication::translate("zelmor", "Выход"));
 
-    Options1 = bar->addMenu(QStringLiteral("Параметры"));
+    Options1 = bar->addMenu(QCoreApplication::translate("zelmor", "Параметры"));
     Options1->setObjectName(QStringLiteral("Options1"));
-    N9 = item(Options1, "N9", QStringLiteral("Рубашка..."));
-    DeskColor1 = item(Options1, "DeskColor1", QStringLiteral("Цвет стола..."));
-    N4 = Options1->addMenu(QStringLiteral("Картинка"));
+    N9 = item(Options1, "N9", QCoreApplication::translate("zelmor", "Рубашка..."));
+    DeskColor1 = item(Options1, "DeskColor1", QCoreApplication::translate("zelmor", "Цвет стола..."));
+    N4 = Options1->addMenu(QCoreApplication::translate("zelmor", "Картинка"));
     N4->setObjectName(QStringLiteral("N4"));
     pictureGroup = new QActionGroup(this);
     pictureGroup->setExclusive(true);
     for (int tag = 0; tag < 8; ++tag) {
-        const QString caption = tag == 0 ? QStringLiteral("Нет") : QStringLiteral("Фон %1").arg(tag);
+        const QString caption = tag == 0 ? QCoreApplication::translate("zelmor", "Нет")
+                                         : QCoreApplication::translate("zelmor", "Фон %1").arg(tag);
         QAction* action = N4->addAction(caption);
         action->setObjectName(QStringLiteral("F%1").arg(tag));
         action->setData(tag);
@@ -165,11 +166,11 @@ void TForm1::createMenus() {
         connect(action, &QAction::triggered, this, [this, tag] { N4Click(tag); });
     }
 
-    N6 = bar->addMenu(QStringLiteral("Справка"));
+    N6 = bar->addMenu(QCoreApplication::translate("zelmor", "Справка"));
     N6->setObjectName(QStringLiteral("N6"));
-    N5 = item(N6, "N5", QStringLiteral("О программе"));
+    N5 = item(N6, "N5", QCoreApplication::translate("zelmor", "О программе"));
 
-    Exit1 = bar->addAction(QStringLiteral("Выход !!!"));
+    Exit1 = bar->addAction(QCoreApplication::translate("zelmor", "Выход !!!"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
 
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
@@ -189,8 +190,10 @@ void TForm1::forwardBetButton(QPushButton* button) {
 
 void TForm1::createButtonBar(QWidget* parent) {
     Panel1 = LoweredPanel(parent, "Panel1");
-    Button2 = BarButton(Panel1, "Button2", QStringLiteral("Замесить"), {5, 6, 75, 29}, 0, true);
-    BitBtn1 = BarButton(Panel1, "BitBtn1", QStringLiteral("Сообщение"), {96, 8, 89, 25}, 0, true);
+    Button2 = BarButton(Panel1, "Button2", QCoreApplication::translate("zelmor", "Замесить"), {5, 6, 75, 29},
+                        0, true);
+    BitBtn1 = BarButton(Panel1, "BitBtn1", QCoreApplication::translate("zelmor", "Сообщение"),
+                        {96, 8, 89, 25}, 0, true);
     QIcon glyph;
     for (qreal ratio : {1.0, 2.0}) {
         glyph.addPixmap(LoadPicture(QStringLiteral("MSG"), ratio), QIcon::Normal);
@@ -198,17 +201,22 @@ void TForm1::createButtonBar(QWidget* parent) {
     }
     BitBtn1->setIcon(glyph);
     BitBtn1->setIconSize(QSize(16, 16));
-    Button5 = BarButton(Panel1, "Button5", QStringLiteral("Поднять>>"), {194, 8, 68, 25}, TagRaise, false);
-    Button6 = BarButton(Panel1, "Button6", QStringLiteral("Стоять"), {271, 8, 68, 25}, TagStand, false);
-    Button7 = BarButton(Panel1, "Button7", QStringLiteral("Пас"), {347, 8, 68, 25}, TagPass, false);
+    Button5 = BarButton(Panel1, "Button5", QCoreApplication::translate("zelmor", "Поднять>>"),
+                        {194, 8, 68, 25}, TagRaise, false);
+    Button6 = BarButton(Panel1, "Button6", QCoreApplication::translate("zelmor", "Стоять"), {271, 8, 68, 25},
+                        TagStand, false);
+    Button7 = BarButton(Panel1, "Button7", QCoreApplication::translate("zelmor", "Пас"), {347, 8, 68, 25},
+                        TagPass, false);
     // Created after Button6 and Button7, so it lies over them when shown.
-    RadioGroup1 = new dialogs::TRadioGroup(Panel1, "RadioGroup1", QStringLiteral("Ставка"),
-                                           {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
-                                            QStringLiteral("20"), QStringLiteral("25")},
-                                           {267, 4, 195, 30}, 5);
+    RadioGroup1 =
+        new dialogs::TRadioGroup(Panel1, "RadioGroup1", QCoreApplication::translate("zelmor", "Ставка"),
+                                 {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"),
+                                  QStringLiteral("20"), QStringLiteral("25")},
+                                 {267, 4, 195, 30}, 5);
     RadioGroup1->setAutoFillBackground(true); // covers the buttons beneath it
     RadioGroup1->hide();
-    Button4 = BarButton(Panel1, "Button4", QStringLiteral("Менять"), {467, 8, 68, 25}, 0, false);
+    Button4 = BarButton(Panel1, "Button4", QCoreApplication::translate("zelmor", "Менять"), {467, 8, 68, 25},
+                        0, false);
 
     connect(Button2, &QPushButton::clicked, this, [this] {
         if (game_) game_->Button2Click();
@@ -296,7 +304,8 @@ void TForm1::createTable(QWidget* parent) {
     Image4->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (int k = 5; k >= 1; --k) {
-        QLabel* label = tableLabel(QStringLiteral("Менять"), font(), Qt::white); // the window's own font
+        QLabel* label = tableLabel(QCoreApplication::translate("zelmor", "Менять"), font(),
+                                   Qt::white); // the window's own font
         label->setObjectName(QStringLiteral("Label%1").arg(k + 2));
         changeLabels[static_cast<std::size_t>(k - 1)] = label;
     }

@@ -9,6 +9,7 @@
 #include "ui/dialogs/DialogParts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,13 +95,13 @@ void TForm1::setUpKeyboardAndAccess() {
     });
 
     // Names that say whose each thing is.
-    Panel3->setAccessibleName(QStringLiteral("Стол"));
-    Panel2->setAccessibleName(QStringLiteral("Деньги и ход"));
-    Panel1->setAccessibleName(QStringLiteral("Действия"));
-    Image3->setAccessibleName(QStringLiteral("Ваш ход"));
-    Image2->setAccessibleName(QStringLiteral("Ход партнера"));
-    Image1->setAccessibleName(QStringLiteral("Банк"));
-    Image4->setAccessibleName(QStringLiteral("Картинка стола"));
+    Panel3->setAccessibleName(QCoreApplication::translate("zelmor", "Стол"));
+    Panel2->setAccessibleName(QCoreApplication::translate("zelmor", "Деньги и ход"));
+    Panel1->setAccessibleName(QCoreApplication::translate("zelmor", "Действия"));
+    Image3->setAccessibleName(QCoreApplication::translate("zelmor", "Ваш ход"));
+    Image2->setAccessibleName(QCoreApplication::translate("zelmor", "Ход партнера"));
+    Image1->setAccessibleName(QCoreApplication::translate("zelmor", "Банк"));
+    Image4->setAccessibleName(QCoreApplication::translate("zelmor", "Картинка стола"));
     for (std::size_t k = 0; k < changeLabels.size(); ++k)
         accessibility::SetCoveredBy(changeLabels[k], cards[k]);
     QList<QWidget*> order{Label1};
@@ -116,8 +117,8 @@ void TForm1::setUpKeyboardAndAccess() {
 }
 
 void TForm1::nameCombination(QLabel* label, const QString& shown) {
-    const QString whose =
-        label == Label1 ? QStringLiteral("Комбинация партнера") : QStringLiteral("Ваша комбинация");
+    const QString whose = label == Label1 ? QCoreApplication::translate("zelmor", "Комбинация партнера")
+                                          : QCoreApplication::translate("zelmor", "Ваша комбинация");
     label->setAccessibleName(shown.isEmpty() ? whose : whose + QStringLiteral(": ") + shown);
 }
 

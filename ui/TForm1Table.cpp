@@ -67,15 +67,15 @@ namespace {
 QString ShortenedAmount(std::int32_t amount, int figures) {
     const double value = std::abs(static_cast<double>(amount));
     // Each word takes over where the smaller one would round up to 1000.
-    const auto [scale, word] = value >= 999.5e6   ? std::pair{1e9, "млрд"}
-                               : value >= 999.5e3 ? std::pair{1e6, "млн"}
-                                                  : std::pair{1e3, "тыс"};
+    const auto [scale, word] = value >= 999.5e6   ? std::pair{1e9, QT_TRANSLATE_NOOP("zelmor", "млрд")}
+                               : value >= 999.5e3 ? std::pair{1e6, QT_TRANSLATE_NOOP("zelmor", "млн")}
+                                                  : std::pair{1e3, QT_TRANSLATE_NOOP("zelmor", "тыс")};
     const double scaled = value / scale;
     const int whole = scaled >= 99.5 ? 3 : scaled >= 9.95 ? 2 : 1; // figures before the comma
     QString text = QString::number(scaled, 'f', std::max(0, figures - whole));
     text.replace(QLatin1Char('.'), QLatin1Char(','));
     return (amount < 0 ? QStringLiteral("-") : QString()) + text + QLatin1Char(' ') +
-           QString::fromUtf8(word) + QLatin1Char('$');
+           QCoreApplication::translate("zelmor", word) + QLatin1Char('$');
 }
 
 // Shows an amount in a label of the side panel. Only a hostile partner can make one that does not
@@ -118,9 +118,9 @@ void TForm1::ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner
     ShowAmount(Label12, own);
     // Spoken whole and with whose it is, however the label had to shorten it.
     const auto money = [](std::int32_t amount) { return QString::number(amount) + QLatin1Char('$'); };
-    Label11->setAccessibleName(QStringLiteral("Банк ") + money(bank));
-    Label9->setAccessibleName(QStringLiteral("Деньги партнера ") + money(partner));
-    Label12->setAccessibleName(QStringLiteral("Ваши деньги ") + money(own));
+    Label11->setAccessibleName(QCoreApplication::translate("zelmor", "Банк ") + money(bank));
+    Label9->setAccessibleName(QCoreApplication::translate("zelmor", "Деньги партнера ") + money(partner));
+    Label12->setAccessibleName(QCoreApplication::translate("zelmor", "Ваши деньги ") + money(own));
 }
 
 QPixmap TForm1::facePicture(CardCode code) const {

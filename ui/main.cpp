@@ -1,7 +1,7 @@
 // zelmor: two-player five-card draw poker over TCP.
 #include "game/play/Game.h"
+#include "ui/Languages.h"
 #include "ui/Pictures.h"
-#include "ui/QtTranslations.h"
 #include "ui/TForm1.h"
 #include "ui/settings/SettingsFile.h"
 
@@ -150,8 +150,8 @@ int main(int argc, char* argv[]) {
     if (ReadCommandLine(app.arguments(), true, &port, &computer) != Start::Run) return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
-    // The interface speaks Russian, so Qt's own boxes and choosers do too.
-    LoadQtTranslations(QLocale(QLocale::Russian, QLocale::Russia));
+    // Russian, or English for a system that asks for another language; Qt's own boxes follow.
+    LoadInterfaceLanguage(InterfaceLanguage(QLocale::system()));
 
     TForm1 form;
     form.createDialogs();

@@ -4,6 +4,7 @@
 #include "game/play/WireText.h"
 #include "game/rules/HandComparison.h"
 
+#include <QCoreApplication>
 #include <QTime>
 #include <random>
 
@@ -20,11 +21,12 @@ Game::Game(Table& view, MatchSetup& matchSetup, QObject* parent)
     connect(&net, &Link::failed, this, &Game::onSocketError);
     connect(&net, &Link::partnerClosed, this, &Game::onPartnerClosed);
     connect(&net, &Link::connected, this, [this] {
-        if (!closing_) setup.connectStatus(QStringLiteral("Соединились. Ждем инициализации..."));
+        if (!closing_)
+            setup.connectStatus(QCoreApplication::translate("zelmor", "Соединились. Ждем инициализации..."));
     });
     connect(&net, &Link::partnerAccepted, this, [this] {
         if (closing_) return;
-        setup.connectStatus(QStringLiteral("Клиент зацепился. Дави OK."));
+        setup.connectStatus(QCoreApplication::translate("zelmor", "Клиент зацепился. Дави OK."));
         setup.setConnectOkEnabled(true);
     });
 }
@@ -107,9 +109,19 @@ void Game::showHand(Hand& hand, CardSide side, Row row) {
     table.RowCard(hand, side, row);
 }
 
+// The rules name the combinations in Russian, without Qt; the names are translated here.
+[[maybe_unused]] constexpr const char* CombinationTexts[] = {
+    QT_TRANSLATE_NOOP("Combination", "Ничего нет"),  QT_TRANSLATE_NOOP("Combination", "Двойка"),
+    QT_TRANSLATE_NOOP("Combination", "Пара двоек"),  QT_TRANSLATE_NOOP("Combination", "Троечка"),
+    QT_TRANSLATE_NOOP("Combination", "Стрит"),       QT_TRANSLATE_NOOP("Combination", "Флаш"),
+    QT_TRANSLATE_NOOP("Combination", "Полный Хауз"), QT_TRANSLATE_NOOP("Combination", "Карэ"),
+    QT_TRANSLATE_NOOP("Combination", "Флаш стрит"),  QT_TRANSLATE_NOOP("Combination", "Покер"),
+};
+
 void Game::showCombination(TableText where, HandValue value) {
     std::string name;
-    if (CombinationName(value, name)) table.setText(where, QString::fromStdString(name));
+    if (CombinationName(value, name))
+        table.setText(where, QCoreApplication::translate("Combination", name.c_str()));
 }
 
 void Game::SendChat(const QString& text) {
@@ -121,5 +133,5 @@ void Game::SendChat(const QString& text) {
 void Game::onPkChat() {
     // The message line holds 48 characters: the prefix and the first 40 of the text.
     static constexpr qsizetype ChatLineMax = 48;
-    setMessage((QStringLiteral("Мессага:") + PacketText(buffer)).left(ChatLineMax));
+    setMessage((QCoreApplication::translate("zelmor", "Мессага:") + PacketText(buffer)).left(ChatLineMax));
 }

@@ -5,6 +5,8 @@
 #include "game/play/WireText.h"
 #include "game/rules/Stakes.h"
 
+#include <QCoreApplication>
+
 void Game::Button5Click(int tag) {
     std::uint8_t code = 0; // the action the button stands for; a raise takes its stake later
     switch (tag) {
@@ -164,15 +166,15 @@ void Game::showActionSent(std::uint8_t sent) {
     case acCallDraw:
         offer(Buttons::Change);
         table.ShowTurn(Turn::None);
-        setMessage(QStringLiteral("Выкидываем лишние карточки."));
+        setMessage(QCoreApplication::translate("zelmor", "Выкидываем лишние карточки."));
         break;
     case acBothStandEnd:
         table.ShowTurn(Turn::None);
-        setMessage(QStringLiteral("Встали..."));
+        setMessage(QCoreApplication::translate("zelmor", "Встали..."));
         break;
     case acPass:
         table.ShowTurn(Turn::None);
-        setMessage(QStringLiteral("Пасую, пусть берет..."));
+        setMessage(QCoreApplication::translate("zelmor", "Пасую, пусть берет..."));
         break;
     default:
         break;
@@ -201,7 +203,7 @@ void Game::onPkAction() {
         AddMoney(gs.Bank, amount);
     }
     if (code >= acRaise && code <= acRaiseLast) {
-        setStandFace(QStringLiteral("Равняю"), TagCall);
+        setStandFace(QCoreApplication::translate("zelmor", "Равняю"), TagCall);
         const bool underLimit = gs.ServerActs < gs.RaiseLimit && gs.ClientActs < gs.RaiseLimit;
         offer(underLimit ? Buttons::Open : Buttons::CallOnly);
         const std::int64_t pending = static_cast<std::int64_t>(code) * RaiseStep + gs.LastBet;

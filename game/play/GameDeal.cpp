@@ -6,6 +6,8 @@
 #include "game/rules/HandEvaluation.h"
 #include "game/rules/Stakes.h"
 
+#include <QCoreApplication>
+
 void Game::InitStart() {
     table.showChosenBack();
     gs.ServerStarts = 0; // the first deal of every match is opened by the server
@@ -60,7 +62,7 @@ void Game::Button2Click() {
 void Game::openDeal() {
     ++matchMoment_;
     showdownDone_ = false;
-    setStandFace(QStringLiteral("Стою"), TagStand);
+    setStandFace(QCoreApplication::translate("zelmor", "Стою"), TagStand);
     SubtractMoney(gs.ClientMoney, Ante);
     SubtractMoney(gs.ServerMoney, Ante);
     AddMoney(gs.Bank, 2 * Ante);

@@ -5,6 +5,8 @@
 #include "game/play/WireText.h"
 #include "game/rules/HandEvaluation.h"
 
+#include <QCoreApplication>
+
 void Game::Card2Click(int slot) {
     if (gs.ChangeMode == 0 || slot < 0 || slot > HandLast) return;
     table.selectCard(slot, !table.cardSelected(slot));
@@ -13,7 +15,7 @@ void Game::Card2Click(int slot) {
 void Game::Button4Click() {
     if (!moves_.offered.change || closing_) return; // not offered: it is not this side's draw
     if (!gs.IsServer && gs.DrawsDone == 0) {
-        showStatus(QStringLiteral("Сервер поменяет тогда нажимай."));
+        showStatus(QCoreApplication::translate("zelmor", "Сервер поменяет тогда нажимай."));
         return;
     }
     Hand hand = gs.ownHand();
@@ -36,7 +38,7 @@ void Game::Button4Click() {
     gs.DrawsDone += 1;
     buffer.Kind = pkDraw;
     buffer.Detail = gs.DrawsDone;
-    if (gs.DrawsDone == 1) setMessage(QStringLiteral("Счас он тоже поменяет."));
+    if (gs.DrawsDone == 1) setMessage(QCoreApplication::translate("zelmor", "Счас он тоже поменяет."));
     setPacketText(QStringLiteral("Я выкинул %1 Карт(ы)").arg(count));
     buffer.setCards(hand);
     SendPacket();
@@ -46,7 +48,7 @@ void Game::Button4Click() {
     gs.ownValue() = EvaluateHand(gs.ownHand(), HandLast);
     showCombination(TableText::OwnCombination, gs.ownValue());
     offer(Buttons::None);
-    setStandFace(QStringLiteral("Стою"), TagStand);
+    setStandFace(QCoreApplication::translate("zelmor", "Стою"), TagStand);
     gs.MyDraws += 1;
     gs.ChangeMode = 0;
     gs.ClientActs = 0;

@@ -3,6 +3,7 @@
 
 #include "game/rules/Stakes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 void Game::FormActivate() {
@@ -26,16 +27,16 @@ void Game::FormActivate() {
         buffer.Value = gs.StartMoney;
         buffer.Rounds = gs.RaiseLimit;
         buffer.Kind = pkSettings;
-        table.setTitle(QStringLiteral("Зельмор (Режим сервера)"));
+        table.setTitle(QCoreApplication::translate("zelmor", "Зельмор (Режим сервера)"));
         SendPacket();
     } else {
-        table.setTitle(QStringLiteral("Зельмор (Режим клиента)"));
+        table.setTitle(QCoreApplication::translate("zelmor", "Зельмор (Режим клиента)"));
         offer(Buttons::None); // the client never deals
     }
     // No event may come in between: a pkReady is handled only after the deal button is disabled.
     InitStart();
     enableDeal(false);
-    if (gs.IsServer) showStatus(QStringLiteral("Ждем, пока клиент нажмет OK."));
+    if (gs.IsServer) showStatus(QCoreApplication::translate("zelmor", "Ждем, пока клиент нажмет OK."));
 }
 
 void Game::ConnectServerClick() {
@@ -46,7 +47,7 @@ void Game::ConnectServerClick() {
         return;
     }
     setup.hideServerAddress();
-    setup.connectStatus(QStringLiteral("Ждем клиента..."));
+    setup.connectStatus(QCoreApplication::translate("zelmor", "Ждем клиента..."));
     gs.IsServer = 1;
 }
 
@@ -59,12 +60,12 @@ void Game::StopServing() {
 void Game::ConnectClientClick(const QString& address) {
     const QString host = address.trimmed();
     if (host.isEmpty()) {
-        table.information(QStringLiteral("Введите адрес сервера или имя хоста."));
+        table.information(QCoreApplication::translate("zelmor", "Введите адрес сервера или имя хоста."));
         return;
     }
     setup.setModeButtonsEnabled(false, false);
     net.connectTo(host, port_);
-    setup.connectStatus(QStringLiteral("Пытаемся соединиться..."));
+    setup.connectStatus(QCoreApplication::translate("zelmor", "Пытаемся соединиться..."));
     gs.IsServer = 0;
 }
 
@@ -113,7 +114,7 @@ void Game::InitNetGame() {
 
 void Game::onPkReady() {
     enableDeal(true);
-    showStatus(QStringLiteral("Клиент готов. \"Замесить\" - первая сдача."));
+    showStatus(QCoreApplication::translate("zelmor", "Клиент готов. \"Замесить\" - первая сдача."));
 }
 
 void Game::onPkSettings() {
@@ -122,20 +123,21 @@ void Game::onPkSettings() {
     gs.StartMoney = buffer.Value;
     gs.SortOn = buffer.SortCards;
     setup.setConnectOkEnabled(true);
-    setup.connectStatus(QStringLiteral("Сервер готов. Дави OK."));
+    setup.connectStatus(QCoreApplication::translate("zelmor", "Сервер готов. Дави OK."));
 }
 
 void Game::onPkLeave() {
     leaveReceived_ = true;
     switch (buffer.Detail) {
     case lrQuit:
-        table.information(QStringLiteral("Партнер отцепился, кончаем игру."));
+        table.information(QCoreApplication::translate("zelmor", "Партнер отцепился, кончаем игру."));
         break;
     case lrRuined:
-        table.information(QStringLiteral("Партнер проиграл все бабки и отказался играть дальше."));
+        table.information(
+            QCoreApplication::translate("zelmor", "Партнер проиграл все бабки и отказался играть дальше."));
         break;
     case lrDeclined:
-        table.information(QStringLiteral("Партнер отказался с тобой играть "));
+        table.information(QCoreApplication::translate("zelmor", "Партнер отказался с тобой играть "));
         break;
     default:
         break;
@@ -165,23 +167,23 @@ void Game::onSocketError(Link::Operation operation, const QString& report) {
     QString message;
     switch (operation) {
     case Link::Operation::Send:
-        message = QStringLiteral("Ошибка посылки пакета");
+        message = QCoreApplication::translate("zelmor", "Ошибка посылки пакета");
         break;
     case Link::Operation::Receive:
-        message = QStringLiteral("Ошибка принятия пакета");
+        message = QCoreApplication::translate("zelmor", "Ошибка принятия пакета");
         break;
     case Link::Operation::Connect:
-        message = QStringLiteral("Невозможно соединиться с серваком");
+        message = QCoreApplication::translate("zelmor", "Невозможно соединиться с серваком");
         break;
     case Link::Operation::Other:
-        message = QStringLiteral("Ошибка сети");
+        message = QCoreApplication::translate("zelmor", "Ошибка сети");
         break;
     }
     table.socketError(message, report);
     if (closing_) return;
     if (operation == Link::Operation::Connect) {
         setup.setModeButtonsEnabled(false, true);
-        setup.connectStatus(QStringLiteral("Соединиться не удалось."));
+        setup.connectStatus(QCoreApplication::translate("zelmor", "Соединиться не удалось."));
         return;
     }
     connectionEnded();
@@ -199,10 +201,10 @@ void Game::connectionEnded() {
         setup.setConnectOkEnabled(false);
         if (gs.IsServer) {
             net.releasePartner();
-            setup.connectStatus(QStringLiteral("Клиент отцепился. Ждем клиента..."));
+            setup.connectStatus(QCoreApplication::translate("zelmor", "Клиент отцепился. Ждем клиента..."));
         } else {
             setup.setModeButtonsEnabled(false, true);
-            setup.connectStatus(QStringLiteral("Связь с сервером потеряна."));
+            setup.connectStatus(QCoreApplication::translate("zelmor", "Связь с сервером потеряна."));
         }
         return;
     }
@@ -211,7 +213,7 @@ void Game::connectionEnded() {
     offer(Buttons::None);
     table.ShowTurn(Turn::None);
     if (gs.IsServer) enableDeal(false);
-    table.setStatus(QStringLiteral("Связь с партнером потеряна."));
+    table.setStatus(QCoreApplication::translate("zelmor", "Связь с партнером потеряна."));
 }
 
 void Game::showStatus(const QString& text) {

@@ -5,6 +5,7 @@
 #include "game/rules/HandComparison.h"
 #include "game/rules/HandEvaluation.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 void Game::Showdown() {
@@ -33,7 +34,7 @@ void Game::Showdown() {
         const std::int32_t half = gs.Bank / 2; // an odd unit goes to nobody
         AddMoney(gs.ServerMoney, half);
         AddMoney(gs.ClientMoney, half);
-        setMessage(QStringLiteral("Ничья, ,бабки пополам"));
+        setMessage(QCoreApplication::translate("zelmor", "Ничья, ,бабки пополам"));
     }
     gs.Bank = 0;
     EndOfDeal();
@@ -48,31 +49,37 @@ void Game::SSpich(std::uint8_t type) {
     switch (type) {
     case RemarkPartnerWins: {
         const QString remarks[] = {
-            QStringLiteral("У тебя барахло ! ") + bank + QStringLiteral(" баксов мои !"),
-            QStringLiteral("Я с удовольствием беру себе ") + bank + QStringLiteral(" баксов."),
-            bank + QStringLiteral(" баксов ставлю себе на карман !"),
-            QStringLiteral("У тебя мелочь. Смотри сюда !!"),
-            QStringLiteral("Ты нагреб себе мусор, а я загребаю банк !"),
+            QCoreApplication::translate("zelmor", "У тебя барахло ! ") + bank +
+                QCoreApplication::translate("zelmor", " баксов мои !"),
+            QCoreApplication::translate("zelmor", "Я с удовольствием беру себе ") + bank +
+                QCoreApplication::translate("zelmor", " баксов."),
+            bank + QCoreApplication::translate("zelmor", " баксов ставлю себе на карман !"),
+            QCoreApplication::translate("zelmor", "У тебя мелочь. Смотри сюда !!"),
+            QCoreApplication::translate("zelmor", "Ты нагреб себе мусор, а я загребаю банк !"),
         };
         text = remarks[band];
         break;
     }
     case RemarkPartnerLoses: {
         const QString remarks[] = {
-            QStringLiteral("У тебя больше ! ") + bank + QStringLiteral(" баксов твои !"),
-            QStringLiteral("Че поделать. У меня меньше."),
-            QStringLiteral("Забирай банк. Моя карта чуть меньше."),
-            QStringLiteral("Через это на тебя упало ") + bank + QStringLiteral(" баксов."),
-            QStringLiteral("Ну... че делать."),
+            QCoreApplication::translate("zelmor", "У тебя больше ! ") + bank +
+                QCoreApplication::translate("zelmor", " баксов твои !"),
+            QCoreApplication::translate("zelmor", "Че поделать. У меня меньше."),
+            QCoreApplication::translate("zelmor", "Забирай банк. Моя карта чуть меньше."),
+            QCoreApplication::translate("zelmor", "Через это на тебя упало ") + bank +
+                QCoreApplication::translate("zelmor", " баксов."),
+            QCoreApplication::translate("zelmor", "Ну... че делать."),
         };
         text = remarks[band];
         break;
     }
     default: {
         const QString remarks[] = {
-            QStringLiteral("Пусть подумает."),           QStringLiteral("Партнер синькает."),
-            QStringLiteral("Счас он че нибудь скажет."), QStringLiteral("Скоро наверное придет ответ."),
-            QStringLiteral("Щас его ход настал."),
+            QCoreApplication::translate("zelmor", "Пусть подумает."),
+            QCoreApplication::translate("zelmor", "Партнер синькает."),
+            QCoreApplication::translate("zelmor", "Счас он че нибудь скажет."),
+            QCoreApplication::translate("zelmor", "Скоро наверное придет ответ."),
+            QCoreApplication::translate("zelmor", "Щас его ход настал."),
         };
         text = remarks[band];
         break;
@@ -86,9 +93,9 @@ void Game::EndOfDeal() {
     showMoney();
     if (gs.IsServer) {
         offer(Buttons::DealOnly);
-        showStatus(QStringLiteral("\"Замесить\" - следующая сдача."));
+        showStatus(QCoreApplication::translate("zelmor", "\"Замесить\" - следующая сдача."));
     } else {
-        showStatus(QStringLiteral("Ждем пока сервак замесит."));
+        showStatus(QCoreApplication::translate("zelmor", "Ждем пока сервак замесит."));
         offer(Buttons::None);
     }
     if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
@@ -99,14 +106,14 @@ void Game::EndOfDeal() {
     // Nobody is left to offer a new match to; the status line says why.
     if (gs.MatchOver == 0 || partnerLost_) return;
     const std::uint32_t asked = matchMoment_;
-    const bool again =
-        table.question(QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
+    const bool again = table.question(QCoreApplication::translate(
+        "zelmor", "Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
     // Accepting the partner's offer meanwhile started a new match: this answer comes too late. A
     // partner lost while the question was open can take no offer either.
     if (closing_ || matchMoment_ != asked || partnerLost_) return;
     if (again) {
         InitStart();
-        setMessage(QStringLiteral("Сейчас он подумает над этим вопросом."));
+        setMessage(QCoreApplication::translate("zelmor", "Сейчас он подумает над этим вопросом."));
         buffer.Kind = pkRestart;
         SendPacket();
     } else {
@@ -116,8 +123,8 @@ void Game::EndOfDeal() {
 
 void Game::onPkRestart() {
     const std::uint32_t asked = matchMoment_;
-    const bool accept =
-        table.question(QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
+    const bool accept = table.question(QCoreApplication::translate(
+        "zelmor", "Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
     if (closing_ || matchMoment_ != asked || partnerLost_) return; // a new match or deal began meanwhile
     if (accept) {
         InitStart();

@@ -2,6 +2,7 @@
 
 #include "game/play/SocketText.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,24 +41,27 @@ bool Link::listen(quint16 port, QString* error, const QHostAddress& address) {
         const QString command = QStringLiteral("zelmor --port 2998");
         switch (server->serverError()) {
         case QAbstractSocket::SocketAccessError:
-            *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера.\n"
-                                    "Порты ниже 1024 открывает только администратор. Запустите обе копии "
-                                    "с другим портом, например:\n%2\n"
-                                    "или эту копию от root либо с правом cap_net_bind_service.")
+            *error = QCoreApplication::translate(
+                         "zelmor", "Не удалось открыть порт %1 для приёма партнера.\n"
+                                   "Порты ниже 1024 открывает только администратор. Запустите обе копии "
+                                   "с другим портом, например:\n%2\n"
+                                   "или эту копию от root либо с правом cap_net_bind_service.")
                          .arg(port)
                          .arg(command);
             break;
         case QAbstractSocket::AddressInUseError:
-            *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера.\n"
-                                    "Порт уже занят другой программой. Закройте её или запустите обе копии "
-                                    "с другим портом, например:\n%2")
+            *error = QCoreApplication::translate(
+                         "zelmor", "Не удалось открыть порт %1 для приёма партнера.\n"
+                                   "Порт уже занят другой программой. Закройте её или запустите обе копии "
+                                   "с другим портом, например:\n%2")
                          .arg(port)
                          .arg(command);
             break;
         default:
-            *error = QStringLiteral("Не удалось открыть порт %1 для приёма партнера: %2.")
-                         .arg(port)
-                         .arg(SocketErrorWording(server->serverError()));
+            *error =
+                QCoreApplication::translate("zelmor", "Не удалось открыть порт %1 для приёма партнера: %2.")
+                    .arg(port)
+                    .arg(SocketErrorWording(server->serverError()));
             break;
         }
         *error += QLatin1Char('\n') + SystemTextLine(server->errorString());
@@ -94,10 +98,11 @@ void Link::connectTo(const QString& address, quint16 port) {
         // Text that begins with a digit is always a numeric address, IPv4 or IPv6.
         QHostAddress numeric;
         if (!numeric.setAddress(address)) {
-            enqueue({Item::Type::Failure,
-                     {},
-                     Operation::Connect,
-                     QStringLiteral("«%1» не является числовым адресом.").arg(address)});
+            enqueue(
+                {Item::Type::Failure,
+                 {},
+                 Operation::Connect,
+                 QCoreApplication::translate("zelmor", "«%1» не является числовым адресом.").arg(address)});
             return;
         }
         client->connectToHost(numeric, port);
@@ -200,15 +205,15 @@ void Link::onConnectTimeout() {
     endReported = true;
     socket->disconnect(this);
     socket->abort();
-    enqueue(
-        {Item::Type::Failure,
-         {},
-         Operation::Connect,
-         QStringLiteral("Не удалось соединиться с %1, порт %2: ответа нет уже %3 с. Проверьте адрес и то, "
-                        "что партнер нажал «Быть сервером».")
-             .arg(dialledAddress)
-             .arg(dialledPort)
-             .arg(connectTimeoutMs / 1000.0)});
+    enqueue({Item::Type::Failure,
+             {},
+             Operation::Connect,
+             QCoreApplication::translate(
+                 "zelmor", "Не удалось соединиться с %1, порт %2: ответа нет уже %3 с. Проверьте адрес и то, "
+                           "что партнер нажал «Быть сервером».")
+                 .arg(dialledAddress)
+                 .arg(dialledPort)
+                 .arg(connectTimeoutMs / 1000.0)});
 }
 
 void Link::onNewConnection() {
@@ -270,15 +275,16 @@ void Link::onError() {
         // The port named is the one dialled: a socket that never connected has no peer port.
         connectTimer.stop();
         operation = Operation::Connect;
-        report = QStringLiteral("Не удалось соединиться с %1, порт %2: %3.")
+        report = QCoreApplication::translate("zelmor", "Не удалось соединиться с %1, порт %2: %3.")
                      .arg(dialledAddress)
                      .arg(dialledPort)
                      .arg(SocketErrorWording(error));
     } else if (error == QAbstractSocket::RemoteHostClosedError) {
-        report = QStringLiteral("Партнер закрыл соединение.");
+        report = QCoreApplication::translate("zelmor", "Партнер закрыл соединение.");
     } else {
         operation = Operation::Receive;
-        report = QStringLiteral("Сбой соединения с партнером: %1.").arg(SocketErrorWording(error));
+        report = QCoreApplication::translate("zelmor", "Сбой соединения с партнером: %1.")
+                     .arg(SocketErrorWording(error));
     }
     report += QLatin1Char('\n') + SystemTextLine(connection->errorString());
     readRemaining();

@@ -1,33 +1,36 @@
 #include "game/play/SocketText.h"
 
+#include <QCoreApplication>
+
 QString SocketErrorWording(QAbstractSocket::SocketError error) {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
-        return QStringLiteral("там никто не ждет соединения (партнер ещё не нажал «Быть сервером», или порт "
-                              "не тот)");
+        return QCoreApplication::translate(
+            "zelmor", "там никто не ждет соединения (партнер ещё не нажал «Быть сервером», или порт "
+                      "не тот)");
     case QAbstractSocket::RemoteHostClosedError:
-        return QStringLiteral("партнер закрыл соединение");
+        return QCoreApplication::translate("zelmor", "партнер закрыл соединение");
     case QAbstractSocket::HostNotFoundError:
-        return QStringLiteral("такой хост не найден");
+        return QCoreApplication::translate("zelmor", "такой хост не найден");
     case QAbstractSocket::SocketAccessError:
-        return QStringLiteral("нет прав на это действие");
+        return QCoreApplication::translate("zelmor", "нет прав на это действие");
     case QAbstractSocket::SocketResourceError:
-        return QStringLiteral("системе не хватает ресурсов");
+        return QCoreApplication::translate("zelmor", "системе не хватает ресурсов");
     case QAbstractSocket::SocketTimeoutError:
-        return QStringLiteral("партнер не отвечает");
+        return QCoreApplication::translate("zelmor", "партнер не отвечает");
     case QAbstractSocket::NetworkError:
-        return QStringLiteral("сеть недоступна или связь прервалась");
+        return QCoreApplication::translate("zelmor", "сеть недоступна или связь прервалась");
     case QAbstractSocket::AddressInUseError:
-        return QStringLiteral("порт уже занят другой программой");
+        return QCoreApplication::translate("zelmor", "порт уже занят другой программой");
     case QAbstractSocket::SocketAddressNotAvailableError:
-        return QStringLiteral("такого адреса нет у этого компьютера");
+        return QCoreApplication::translate("zelmor", "такого адреса нет у этого компьютера");
     case QAbstractSocket::UnsupportedSocketOperationError:
-        return QStringLiteral("адреса такого вида эта система не поддерживает");
+        return QCoreApplication::translate("zelmor", "адреса такого вида эта система не поддерживает");
     default:
-        return QStringLiteral("ошибка сети");
+        return QCoreApplication::translate("zelmor", "ошибка сети");
     }
 }
 
 QString SystemTextLine(const QString& systemText) {
-    return QStringLiteral("Сообщение системы: %1").arg(systemText);
+    return QCoreApplication::translate("zelmor", "Сообщение системы: %1").arg(systemText);
 }

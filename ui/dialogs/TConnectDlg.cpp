@@ -3,33 +3,40 @@
 #include "ui/dialogs/DialogParts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-const QString OpeningStatus = QStringLiteral("Выберите режим игры");
+const QString OpeningStatus = QCoreApplication::translate("zelmor", "Выберите режим игры");
 }
 
 TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     using namespace dialogs;
-    SetUpDialog(this, QStringLiteral("Соединение"), 313, 160);
+    SetUpDialog(this, QCoreApplication::translate("zelmor", "Соединение"), 313, 160);
 
     Bevel1 = AddBevel(this, "Bevel1", {8, 9, 297, 114});
     Bevel2 = AddBevel(this, "Bevel2", {8, 50, 297, 2});
-    Button1 = AddButton(this, "Button1", QStringLiteral("Быть сервером"), {16, 18, 121, 27});
-    Button2 = AddButton(this, "Button2", QStringLiteral("Быть клиентом"), {16, 64, 121, 27});
+    Button1 =
+        AddButton(this, "Button1", QCoreApplication::translate("zelmor", "Быть сервером"), {16, 18, 121, 27});
+    Button2 =
+        AddButton(this, "Button2", QCoreApplication::translate("zelmor", "Быть клиентом"), {16, 64, 121, 27});
     // Playing against the computer: this side becomes the server and the computer joins it.
-    Button3 = AddButton(this, "Button3", QStringLiteral("Играть с компьютером"), {158, 18, 141, 27});
+    Button3 = AddButton(this, "Button3", QCoreApplication::translate("zelmor", "Играть с компьютером"),
+                        {158, 18, 141, 27});
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Новичок"), QStringLiteral("Игрок"), QStringLiteral("Мастер")});
+    ComboBox1->addItems({QCoreApplication::translate("zelmor", "Новичок"),
+                         QCoreApplication::translate("zelmor", "Игрок"),
+                         QCoreApplication::translate("zelmor", "Мастер")});
     ComboBox1->setCurrentIndex(1);
     ComboBox1->setGeometry(97, 128, 121, 23);
-    ComboBox1->setToolTip(QStringLiteral("Уровень компьютера"));
-    ComboBox1->setAccessibleName(QStringLiteral("Уровень компьютера"));
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Адрес сервера или имя хоста"), {148, 54});
+    ComboBox1->setToolTip(QCoreApplication::translate("zelmor", "Уровень компьютера"));
+    ComboBox1->setAccessibleName(QCoreApplication::translate("zelmor", "Уровень компьютера"));
+    Label1 = AddLabel(this, "Label1", QCoreApplication::translate("zelmor", "Адрес сервера или имя хоста"),
+                      {148, 54});
     Edit1 = AddEdit(this, "Edit1", QStringLiteral("127.0.0.1"), {148, 72, 151, 21});
     Label1->setBuddy(Edit1); // names the field for assistive technology
 

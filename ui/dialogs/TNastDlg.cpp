@@ -2,27 +2,32 @@
 
 #include "ui/dialogs/DialogParts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 
 TNastDlg::TNastDlg(QWidget* parent) : QDialog(parent) {
     using namespace dialogs;
-    SetUpDialog(this, QStringLiteral("Настроечки"), 345, 194);
+    SetUpDialog(this, QCoreApplication::translate("zelmor", "Настроечки"), 345, 194);
 
     Bevel1 = AddBevel(this, "Bevel1", {16, 16, 313, 126});
-    groups[0] =
-        new TRadioGroup(this, "RadioGroup1", QStringLiteral("Кол-во ставок"),
-                        {QStringLiteral("3 круга"), QStringLiteral("5 кругов"), QStringLiteral("Беспредел")},
-                        {24, 29, 97, 97});
-    groups[1] = new TRadioGroup(this, "RadioGroup2", QStringLiteral("Выдавать по"),
+    groups[0] = new TRadioGroup(this, "RadioGroup1", QCoreApplication::translate("zelmor", "Кол-во ставок"),
+                                {QCoreApplication::translate("zelmor", "3 круга"),
+                                 QCoreApplication::translate("zelmor", "5 кругов"),
+                                 QCoreApplication::translate("zelmor", "Беспредел")},
+                                {24, 29, 97, 97});
+    groups[1] = new TRadioGroup(this, "RadioGroup2", QCoreApplication::translate("zelmor", "Выдавать по"),
                                 {QStringLiteral("  100 $"), QStringLiteral("  200 $"),
                                  QStringLiteral("  500 $"), QStringLiteral("1000 $")},
                                 {124, 29, 97, 97});
-    groups[2] =
-        new TRadioGroup(this, "RadioGroup3", QStringLiteral("Игра"),
-                        {QStringLiteral("С жокерами"), QStringLiteral("Без оных")}, {224, 30, 97, 54});
-    groups[3] = new TRadioGroup(this, "RadioGroup4", QStringLiteral("Сортировка"),
-                                {QStringLiteral("Да"), QStringLiteral("Нет")}, {224, 85, 97, 41}, 2);
+    groups[2] = new TRadioGroup(this, "RadioGroup3", QCoreApplication::translate("zelmor", "Игра"),
+                                {QCoreApplication::translate("zelmor", "С жокерами"),
+                                 QCoreApplication::translate("zelmor", "Без оных")},
+                                {224, 30, 97, 54});
+    groups[3] = new TRadioGroup(
+        this, "RadioGroup4", QCoreApplication::translate("zelmor", "Сортировка"),
+        {QCoreApplication::translate("zelmor", "Да"), QCoreApplication::translate("zelmor", "Нет")},
+        {224, 85, 97, 41}, 2);
 
     OKBtn = AddButton(this, "OKBtn", QStringLiteral("OK"), {27, 156, 75, 25});
     OKBtn->setDefault(true);

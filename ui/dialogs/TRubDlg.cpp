@@ -3,6 +3,7 @@
 #include "ui/Pictures.h"
 #include "ui/dialogs/DialogParts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +19,7 @@ constexpr QSize ImageSize(59, 80);
 
 TRubDlg::TRubDlg(QWidget* parent) : QDialog(parent) {
     using namespace dialogs;
-    SetUpDialog(this, QStringLiteral("Выбери себе рубашку"), 313, 182);
+    SetUpDialog(this, QCoreApplication::translate("zelmor", "Выбери себе рубашку"), 313, 182);
 
     Bevel1 = AddBevel(this, "Bevel1", {8, 4, 297, 137});
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -37,9 +38,9 @@ TRubDlg::TRubDlg(QWidget* parent) : QDialog(parent) {
         images[i]->installEventFilter(this);
         // By keyboard the four backs are one stop: the arrows move the mark, Enter takes it.
         images[i]->setFocusPolicy(Qt::ClickFocus);
-        images[i]->setAccessibleName(QStringLiteral("Рубашка %1").arg(i + 1));
+        images[i]->setAccessibleName(QCoreApplication::translate("zelmor", "Рубашка %1").arg(i + 1));
     }
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Рубашка"), {134, 9});
+    Label1 = AddLabel(this, "Label1", QCoreApplication::translate("zelmor", "Рубашка"), {134, 9});
     OKBtn = AddButton(this, "OKBtn", QStringLiteral("OK"), {51, 148, 75, 23});
     OKBtn->setDefault(true);
     CancelBtn = AddButton(this, "CancelBtn", QStringLiteral("Cancel"), {187, 148, 75, 23});
@@ -110,6 +111,7 @@ void TRubDlg::showFrames() {
             SetSelect(frames[i]);
         else
             SetNormal(frames[i]);
-        images[i]->setAccessibleDescription(i == BackChoice ? QStringLiteral("выбрана") : QString());
+        images[i]->setAccessibleDescription(i == BackChoice ? QCoreApplication::translate("zelmor", "выбрана")
+                                                            : QString());
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/DialogParts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,10 +10,10 @@
 
 TSendDlg::TSendDlg(QWidget* parent) : QDialog(parent) {
     using namespace dialogs;
-    SetUpDialog(this, QStringLiteral("Послать сообщение"), 274, 143);
+    SetUpDialog(this, QCoreApplication::translate("zelmor", "Послать сообщение"), 274, 143);
 
     Bevel1 = AddBevel(this, "Bevel1", {8, 8, 259, 89});
-    Label1 = AddLabel(this, "Label1", QStringLiteral("Текст сообщения"), {16, 24});
+    Label1 = AddLabel(this, "Label1", QCoreApplication::translate("zelmor", "Текст сообщения"), {16, 24});
     Edit1 = AddEdit(this, "Edit1", QString(), {16, 48, 241, 21});
     Edit1->setMaxLength(40); // what a message carries: nothing typed is cut off unseen
     Label1->setBuddy(Edit1); // names the field for assistive technology

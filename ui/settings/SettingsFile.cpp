@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,24 +46,27 @@ FileState ReadFileBytes(const QString& path, QByteArray& bytes, QString* why = n
     const QFileInfo info(path);
     if (!info.exists()) return FileState::Missing;
     // A directory, pipe or device is not a settings file; opening a pipe could block forever.
-    if (info.isDir()) return refuse(QStringLiteral("на этом месте папка, а не файл"));
-    if (!info.isFile()) return refuse(QStringLiteral("это не обычный файл"));
+    if (info.isDir()) return refuse(QCoreApplication::translate("zelmor", "на этом месте папка, а не файл"));
+    if (!info.isFile()) return refuse(QCoreApplication::translate("zelmor", "это не обычный файл"));
     if (info.size() > MaxFileSize)
-        return refuse(QStringLiteral("файл больше %1 МБ, для файла настроек это слишком много")
-                          .arg(MaxFileSize / (1024 * 1024)));
+        return refuse(
+            QCoreApplication::translate("zelmor", "файл больше %1 МБ, для файла настроек это слишком много")
+                .arg(MaxFileSize / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refuse(info.isReadable()
-                          ? QStringLiteral("файл не открывается для чтения (%1)").arg(file.errorString())
-                          : QStringLiteral("нет права читать файл"));
+                          ? QCoreApplication::translate("zelmor", "файл не открывается для чтения (%1)")
+                                .arg(file.errorString())
+                          : QCoreApplication::translate("zelmor", "нет права читать файл"));
     // Ask for what the file holds (plus one byte, to notice a file that grew past the limit),
     // not for the limit: a read allocates what it is asked for.
     bytes = file.read(std::min<qint64>(info.size(), MaxFileSize) + 1);
     if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("файл не читается (%1)").arg(file.errorString()));
+        return refuse(QCoreApplication::translate("zelmor", "файл не читается (%1)").arg(file.errorString()));
     if (bytes.size() > MaxFileSize)
-        return refuse(QStringLiteral("файл больше %1 МБ, для файла настроек это слишком много")
-                          .arg(MaxFileSize / (1024 * 1024)));
+        return refuse(
+            QCoreApplication::translate("zelmor", "файл больше %1 МБ, для файла настроек это слишком много")
+                .arg(MaxFileSize / (1024 * 1024)));
     return FileState::Read;
 }
 
@@ -71,11 +75,14 @@ QString WriteFailure(const QString& path, const QString& systemText) {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
     if (!folder.exists())
-        return QStringLiteral("папки %1 нет").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (info.exists() && !info.isWritable()) return QStringLiteral("файл открыт только для чтения");
+        return QCoreApplication::translate("zelmor", "папки %1 нет")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (info.exists() && !info.isWritable())
+        return QCoreApplication::translate("zelmor", "файл открыт только для чтения");
     if (!folder.isWritable())
-        return QStringLiteral("нет права писать в папку %1").arg(QDir::toNativeSeparators(folder.filePath()));
-    return QStringLiteral("файл не записывается (%1)").arg(systemText);
+        return QCoreApplication::translate("zelmor", "нет права писать в папку %1")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    return QCoreApplication::translate("zelmor", "файл не записывается (%1)").arg(systemText);
 }
 
 // Parses the bytes the same way for reading and for checking a save. An error leaves it empty.
@@ -251,16 +258,17 @@ namespace {
 bool SaveValues(const QString& path, const char* section, std::span<KeyValue> values, QString* error) {
     const auto fail = [&](const QString& why) {
         if (error) {
-            *error = QStringLiteral("Не удалось сохранить настройки в %1: %2.")
+            *error = QCoreApplication::translate("zelmor", "Не удалось сохранить настройки в %1: %2.")
                          .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), why);
-            if (QFileInfo(path).isFile()) *error += QStringLiteral(" Файл оставлен как был.");
+            if (QFileInfo(path).isFile())
+                *error += QCoreApplication::translate("zelmor", " Файл оставлен как был.");
         }
         return false;
     };
     // A check of the new bytes that fails for any other reason than a NUL byte: the file holds
     // something our writing and SimpleIni's reading would see differently.
-    const QString unlike =
-        QStringLiteral("в файле есть строки, после правки которых значения прочлись бы иначе");
+    const QString unlike = QCoreApplication::translate(
+        "zelmor", "в файле есть строки, после правки которых значения прочлись бы иначе");
 
     // The rest of the file must survive the save, so a file that cannot be read is left alone.
     QByteArray bytes;
@@ -276,10 +284,11 @@ bool SaveValues(const QString& path, const char* section, std::span<KeyValue> va
 
     // Make sure the new bytes read back as written (a NUL byte, for one, ends what the reader sees).
     CSimpleIniA check(false, false, false);
-    const QString checkFailure = bytes.contains('\0')
-                                     ? QStringLiteral("в файле есть нулевой байт, и всё, что после него, "
-                                                      "при чтении пропало бы")
-                                     : unlike;
+    const QString checkFailure =
+        bytes.contains('\0')
+            ? QCoreApplication::translate("zelmor", "в файле есть нулевой байт, и всё, что после него, "
+                                                    "при чтении пропало бы")
+            : unlike;
     if (!LoadIni(check, updated)) return fail(checkFailure);
     for (const KeyValue& entry : values) {
         const char* stored = check.GetValue(section, entry.key, nullptr);

@@ -1,0 +1,751 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>Card</name>
+    <message>
+        <source>Двойка</source>
+        <translation>Two</translation>
+    </message>
+    <message>
+        <source>Тройка</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Четвёрка</source>
+        <translation>Four</translation>
+    </message>
+    <message>
+        <source>Пятёрка</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Шестёрка</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Семёрка</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Восьмёрка</source>
+        <translation>Eight</translation>
+    </message>
+    <message>
+        <source>Девятка</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Десятка</source>
+        <translation>Ten</translation>
+    </message>
+    <message>
+        <source>Валет</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Дама</source>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>Король</source>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>Туз</source>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>пик</source>
+        <translation>of spades</translation>
+    </message>
+    <message>
+        <source>треф</source>
+        <translation>of clubs</translation>
+    </message>
+    <message>
+        <source>бубен</source>
+        <translation>of diamonds</translation>
+    </message>
+    <message>
+        <source>червей</source>
+        <translation>of hearts</translation>
+    </message>
+</context>
+<context>
+    <name>Combination</name>
+    <message>
+        <source>Ничего нет</source>
+        <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Двойка</source>
+        <translation>A pair</translation>
+    </message>
+    <message>
+        <source>Пара двоек</source>
+        <translation>Two pairs</translation>
+    </message>
+    <message>
+        <source>Троечка</source>
+        <translation>Three of a kind</translation>
+    </message>
+    <message>
+        <source>Стрит</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <source>Флаш</source>
+        <translation>Flush</translation>
+    </message>
+    <message>
+        <source>Полный Хауз</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Карэ</source>
+        <translation>Four of a kind</translation>
+    </message>
+    <message>
+        <source>Флаш стрит</source>
+        <translation>Straight flush</translation>
+    </message>
+    <message>
+        <source>Покер</source>
+        <translation>Five of a kind</translation>
+    </message>
+</context>
+<context>
+    <name>zelmor</name>
+    <message>
+        <source>Соединились. Ждем инициализации...</source>
+        <translation>Connected. Waiting for the settings...</translation>
+    </message>
+    <message>
+        <source>Клиент зацепился. Дави OK.</source>
+        <translation>A client is here. Press OK.</translation>
+    </message>
+    <message>
+        <source>Мессага:</source>
+        <translation>Message:</translation>
+    </message>
+    <message>
+        <source>Выкидываем лишние карточки.</source>
+        <translation>Throw away the cards you don't want.</translation>
+    </message>
+    <message>
+        <source>Встали...</source>
+        <translation>Both stand...</translation>
+    </message>
+    <message>
+        <source>Пасую, пусть берет...</source>
+        <translation>I pass, let him take it...</translation>
+    </message>
+    <message>
+        <source>Равняю</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>Стою</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Сервер поменяет тогда нажимай.</source>
+        <translation>Press it after the server has changed.</translation>
+    </message>
+    <message>
+        <source>Счас он тоже поменяет.</source>
+        <translation>Now he will change too.</translation>
+    </message>
+    <message>
+        <source>Зельмор (Режим сервера)</source>
+        <translation>Zelmor (server)</translation>
+    </message>
+    <message>
+        <source>Зельмор (Режим клиента)</source>
+        <translation>Zelmor (client)</translation>
+    </message>
+    <message>
+        <source>Ждем, пока клиент нажмет OK.</source>
+        <translation>Waiting for the client to press OK.</translation>
+    </message>
+    <message>
+        <source>Ждем клиента...</source>
+        <translation>Waiting for a client...</translation>
+    </message>
+    <message>
+        <source>Введите адрес сервера или имя хоста.</source>
+        <translation>Type the server's address or host name.</translation>
+    </message>
+    <message>
+        <source>Пытаемся соединиться...</source>
+        <translation>Trying to connect...</translation>
+    </message>
+    <message>
+        <source>Клиент готов. "Замесить" - первая сдача.</source>
+        <translation>The client is ready. "Deal" - the first deal.</translation>
+    </message>
+    <message>
+        <source>Сервер готов. Дави OK.</source>
+        <translation>The server is ready. Press OK.</translation>
+    </message>
+    <message>
+        <source>Партнер отцепился, кончаем игру.</source>
+        <translation>The partner left, the game is over.</translation>
+    </message>
+    <message>
+        <source>Партнер проиграл все бабки и отказался играть дальше.</source>
+        <translation>The partner lost all the money and does not want to play on.</translation>
+    </message>
+    <message>
+        <source>Партнер отказался с тобой играть </source>
+        <translation>The partner refused to play with you </translation>
+    </message>
+    <message>
+        <source>Ошибка посылки пакета</source>
+        <translation>Error sending a record</translation>
+    </message>
+    <message>
+        <source>Ошибка принятия пакета</source>
+        <translation>Error receiving a record</translation>
+    </message>
+    <message>
+        <source>Невозможно соединиться с серваком</source>
+        <translation>Cannot connect to the server</translation>
+    </message>
+    <message>
+        <source>Ошибка сети</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>Соединиться не удалось.</source>
+        <translation>Could not connect.</translation>
+    </message>
+    <message>
+        <source>Клиент отцепился. Ждем клиента...</source>
+        <translation>The client left. Waiting for a client...</translation>
+    </message>
+    <message>
+        <source>Связь с сервером потеряна.</source>
+        <translation>The connection to the server is lost.</translation>
+    </message>
+    <message>
+        <source>Связь с партнером потеряна.</source>
+        <translation>The connection to the partner is lost.</translation>
+    </message>
+    <message>
+        <source>Ничья, ,бабки пополам</source>
+        <translation>A draw, the money goes half and half</translation>
+    </message>
+    <message>
+        <source>У тебя барахло ! </source>
+        <translation>You have junk! </translation>
+    </message>
+    <message>
+        <source> баксов мои !</source>
+        <translation> bucks are mine!</translation>
+    </message>
+    <message>
+        <source>Я с удовольствием беру себе </source>
+        <translation>I am glad to take </translation>
+    </message>
+    <message>
+        <source> баксов.</source>
+        <translation> bucks.</translation>
+    </message>
+    <message>
+        <source> баксов ставлю себе на карман !</source>
+        <translation> bucks go into my pocket!</translation>
+    </message>
+    <message>
+        <source>У тебя мелочь. Смотри сюда !!</source>
+        <translation>You have small change. Look here!!</translation>
+    </message>
+    <message>
+        <source>Ты нагреб себе мусор, а я загребаю банк !</source>
+        <translation>You raked up rubbish, and I rake in the bank!</translation>
+    </message>
+    <message>
+        <source>У тебя больше ! </source>
+        <translation>You have more! </translation>
+    </message>
+    <message>
+        <source> баксов твои !</source>
+        <translation> bucks are yours!</translation>
+    </message>
+    <message>
+        <source>Че поделать. У меня меньше.</source>
+        <translation>What can I do. Mine is lower.</translation>
+    </message>
+    <message>
+        <source>Забирай банк. Моя карта чуть меньше.</source>
+        <translation>Take the bank. My hand is a bit lower.</translation>
+    </message>
+    <message>
+        <source>Через это на тебя упало </source>
+        <translation>For that you get </translation>
+    </message>
+    <message>
+        <source>Ну... че делать.</source>
+        <translation>Well... what to do.</translation>
+    </message>
+    <message>
+        <source>Пусть подумает.</source>
+        <translation>Let him think.</translation>
+    </message>
+    <message>
+        <source>Партнер синькает.</source>
+        <translation>The partner is thinking it over.</translation>
+    </message>
+    <message>
+        <source>Счас он че нибудь скажет.</source>
+        <translation>Now he will say something.</translation>
+    </message>
+    <message>
+        <source>Скоро наверное придет ответ.</source>
+        <translation>An answer should come soon.</translation>
+    </message>
+    <message>
+        <source>Щас его ход настал.</source>
+        <translation>Now it is his move.</translation>
+    </message>
+    <message>
+        <source>"Замесить" - следующая сдача.</source>
+        <translation>"Deal" - the next deal.</translation>
+    </message>
+    <message>
+        <source>Ждем пока сервак замесит.</source>
+        <translation>Waiting for the server to deal.</translation>
+    </message>
+    <message>
+        <source>Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?</source>
+        <translation>You lost all your money. Offer another match?</translation>
+    </message>
+    <message>
+        <source>Сейчас он подумает над этим вопросом.</source>
+        <translation>Now he will think about it.</translation>
+    </message>
+    <message>
+        <source>Сверху проиграл все денги и предлагает начать заново. Начнем ?</source>
+        <translation>The partner lost all the money and offers to start again. Shall we?</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть порт %1 для приёма партнера.
+Порты ниже 1024 открывает только администратор. Запустите обе копии с другим портом, например:
+%2
+или эту копию от root либо с правом cap_net_bind_service.</source>
+        <translation>Could not open port %1 to take a partner.
+Only the administrator may open ports below 1024. Start both copies with another port, for example:
+%2
+or this copy as root or with the cap_net_bind_service capability.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть порт %1 для приёма партнера.
+Порт уже занят другой программой. Закройте её или запустите обе копии с другим портом, например:
+%2</source>
+        <translation>Could not open port %1 to take a partner.
+The port is taken by another program. Close it or start both copies with another port, for example:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть порт %1 для приёма партнера: %2.</source>
+        <translation>Could not open port %1 to take a partner: %2.</translation>
+    </message>
+    <message>
+        <source>«%1» не является числовым адресом.</source>
+        <translation>«%1» is not a numeric address.</translation>
+    </message>
+    <message>
+        <source>Не удалось соединиться с %1, порт %2: ответа нет уже %3 с. Проверьте адрес и то, что партнер нажал «Быть сервером».</source>
+        <translation>Could not connect to %1, port %2: no answer for %3 s. Check the address and that the partner pressed «Be the server».</translation>
+    </message>
+    <message>
+        <source>Не удалось соединиться с %1, порт %2: %3.</source>
+        <translation>Could not connect to %1, port %2: %3.</translation>
+    </message>
+    <message>
+        <source>Партнер закрыл соединение.</source>
+        <translation>The partner closed the connection.</translation>
+    </message>
+    <message>
+        <source>Сбой соединения с партнером: %1.</source>
+        <translation>The connection to the partner failed: %1.</translation>
+    </message>
+    <message>
+        <source>там никто не ждет соединения (партнер ещё не нажал «Быть сервером», или порт не тот)</source>
+        <translation>nobody is waiting for a connection there (the partner has not pressed «Be the server» yet, or the port is wrong)</translation>
+    </message>
+    <message>
+        <source>партнер закрыл соединение</source>
+        <translation>the partner closed the connection</translation>
+    </message>
+    <message>
+        <source>такой хост не найден</source>
+        <translation>no such host</translation>
+    </message>
+    <message>
+        <source>нет прав на это действие</source>
+        <translation>no permission for this</translation>
+    </message>
+    <message>
+        <source>системе не хватает ресурсов</source>
+        <translation>the system is out of resources</translation>
+    </message>
+    <message>
+        <source>партнер не отвечает</source>
+        <translation>the partner does not answer</translation>
+    </message>
+    <message>
+        <source>сеть недоступна или связь прервалась</source>
+        <translation>the network is unreachable or the connection broke</translation>
+    </message>
+    <message>
+        <source>порт уже занят другой программой</source>
+        <translation>the port is taken by another program</translation>
+    </message>
+    <message>
+        <source>такого адреса нет у этого компьютера</source>
+        <translation>this computer has no such address</translation>
+    </message>
+    <message>
+        <source>адреса такого вида эта система не поддерживает</source>
+        <translation>this system does not support addresses of this kind</translation>
+    </message>
+    <message>
+        <source>ошибка сети</source>
+        <translation>network error</translation>
+    </message>
+    <message>
+        <source>Сообщение системы: %1</source>
+        <translation>System message: %1</translation>
+    </message>
+    <message>
+        <source>карта %1 из %2</source>
+        <translation>card %1 of %2</translation>
+    </message>
+    <message>
+        <source>Не удалось запустить компьютерного партнера (%1): %2.</source>
+        <translation>Could not start the computer partner (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Компьютерный партнер аварийно завершился. Игра с ним окончена.</source>
+        <translation>The computer partner crashed. The game with it is over.</translation>
+    </message>
+    <message>
+        <source>Компьютерный партнер неожиданно завершился (код %1). Игра с ним окончена.</source>
+        <translation>The computer partner ended unexpectedly (code %1). The game with it is over.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Игрушка "Зельмор".</source>
+        <translation>The game "Zelmor".</translation>
+    </message>
+    <message>
+        <source>Выберите режим игры</source>
+        <translation>Choose how to play</translation>
+    </message>
+    <message>
+        <source>Соединение</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Быть сервером</source>
+        <translation>Be the server</translation>
+    </message>
+    <message>
+        <source>Быть клиентом</source>
+        <translation>Be the client</translation>
+    </message>
+    <message>
+        <source>Играть с компьютером</source>
+        <translation>Play the computer</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Уровень компьютера</source>
+        <translation>Computer level</translation>
+    </message>
+    <message>
+        <source>Адрес сервера или имя хоста</source>
+        <translation>Server address or host name</translation>
+    </message>
+    <message>
+        <source>Настроечки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Кол-во ставок</source>
+        <translation>Raises</translation>
+    </message>
+    <message>
+        <source>3 круга</source>
+        <translation>3 rounds</translation>
+    </message>
+    <message>
+        <source>5 кругов</source>
+        <translation>5 rounds</translation>
+    </message>
+    <message>
+        <source>Беспредел</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>Выдавать по</source>
+        <translation>Start with</translation>
+    </message>
+    <message>
+        <source>Игра</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>С жокерами</source>
+        <translation>With jokers</translation>
+    </message>
+    <message>
+        <source>Без оных</source>
+        <translation>Without them</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Выбери себе рубашку</source>
+        <translation>Choose your card back</translation>
+    </message>
+    <message>
+        <source>Рубашка %1</source>
+        <translation>Card back %1</translation>
+    </message>
+    <message>
+        <source>Рубашка</source>
+        <translation>Card back</translation>
+    </message>
+    <message>
+        <source>выбрана</source>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <source>Послать сообщение</source>
+        <translation>Send a message</translation>
+    </message>
+    <message>
+        <source>Текст сообщения</source>
+        <translation>Message text</translation>
+    </message>
+    <message>
+        <source>на этом месте папка, а не файл</source>
+        <translation>there is a folder in its place, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МБ, для файла настроек это слишком много</source>
+        <translation>the file is larger than %1 MB, too much for a settings file</translation>
+    </message>
+    <message>
+        <source>файл не открывается для чтения (%1)</source>
+        <translation>the file does not open for reading (%1)</translation>
+    </message>
+    <message>
+        <source>нет права читать файл</source>
+        <translation>no permission to read the file</translation>
+    </message>
+    <message>
+        <source>файл не читается (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>папки %1 нет</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>файл открыт только для чтения</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>нет права писать в папку %1</source>
+        <translation>no permission to write into the folder %1</translation>
+    </message>
+    <message>
+        <source>файл не записывается (%1)</source>
+        <translation>the file cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить настройки в %1: %2.</source>
+        <translation>Could not save the settings in %1: %2.</translation>
+    </message>
+    <message>
+        <source> Файл оставлен как был.</source>
+        <translation> The file was left as it was.</translation>
+    </message>
+    <message>
+        <source>в файле есть строки, после правки которых значения прочлись бы иначе</source>
+        <translation>the file has lines after whose editing the values would read differently</translation>
+    </message>
+    <message>
+        <source>в файле есть нулевой байт, и всё, что после него, при чтении пропало бы</source>
+        <translation>the file holds a NUL byte, and everything after it would be lost when read</translation>
+    </message>
+    <message>
+        <source>Джокер</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <source>Покер</source>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Рубашка...</source>
+        <translation>Card back...</translation>
+    </message>
+    <message>
+        <source>Цвет стола...</source>
+        <translation>Table colour...</translation>
+    </message>
+    <message>
+        <source>Картинка</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Фон %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Выход !!!</source>
+        <translation>Exit !!!</translation>
+    </message>
+    <message>
+        <source>Замесить</source>
+        <translation>Deal</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Поднять&gt;&gt;</source>
+        <translation>Raise&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Стоять</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Пас</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Ставка</source>
+        <translation>Stake</translation>
+    </message>
+    <message>
+        <source>Менять</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Стол</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Деньги и ход</source>
+        <translation>Money and turn</translation>
+    </message>
+    <message>
+        <source>Действия</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Ваш ход</source>
+        <translation>Your move</translation>
+    </message>
+    <message>
+        <source>Ход партнера</source>
+        <translation>The partner's move</translation>
+    </message>
+    <message>
+        <source>Банк</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Картинка стола</source>
+        <translation>Table picture</translation>
+    </message>
+    <message>
+        <source>Комбинация партнера</source>
+        <translation>The partner's combination</translation>
+    </message>
+    <message>
+        <source>Ваша комбинация</source>
+        <translation>Your combination</translation>
+    </message>
+    <message>
+        <source>млрд</source>
+        <translation>bn</translation>
+    </message>
+    <message>
+        <source>млн</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>тыс</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>Банк </source>
+        <translation>Bank </translation>
+    </message>
+    <message>
+        <source>Деньги партнера </source>
+        <translation>The partner's money </translation>
+    </message>
+    <message>
+        <source>Ваши деньги </source>
+        <translation>Your money </translation>
+    </message>
+</context>
+</TS>
