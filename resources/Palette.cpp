@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace pictures {
@@ -15,6 +16,11 @@ struct Entry {
     std::array<int, 4> channels; // alpha, red, green, blue (not premultiplied)
     int count;
 };
+
+// Fully transparent pixels are all the same colour.
+QRgb normalised(QRgb colour) {
+    return qAlpha(colour) == 0 ? qRgba(0, 0, 0, 0) : colour;
+}
 
 std::array<int, 4> channelsOf(QRgb colour) {
     return {qAlpha(colour), qRed(colour), qGreen(colour), qBlue(colour)};
@@ -72,20 +78,23 @@ int distance(const std::array<int, 4>& a, QRgb b) {
 
 QImage reduceTo256Colours(const QImage& source) {
     const QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    QHash<QRgb, int> histogram;
+    // The histogram is built by sorting, not in a hash: a hash's order changes from one run to the
+    // next, and the palette (and which colours the median cut merges) would change with it.
+    std::vector<QRgb> colours;
+    colours.reserve(static_cast<std::size_t>(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            // Fully transparent pixels are all the same colour.
-            const QRgb colour = qAlpha(line[x]) == 0 ? qRgba(0, 0, 0, 0) : line[x];
-            ++histogram[colour];
-        }
+        for (int x = 0; x < image.width(); ++x)
+            colours.push_back(normalised(line[x]));
     }
+    std::sort(colours.begin(), colours.end());
 
     std::vector<Entry> entries;
-    entries.reserve(histogram.size());
-    for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
-        entries.push_back({channelsOf(it.key()), it.value()});
+    for (auto run = colours.cbegin(); run != colours.cend();) {
+        const auto next = std::upper_bound(run, colours.cend(), *run);
+        entries.push_back({channelsOf(*run), static_cast<int>(next - run)});
+        run = next;
+    }
 
     QList<QRgb> table;
     if (entries.size() <= 256) {
@@ -106,9 +115,12 @@ QImage reduceTo256Colours(const QImage& source) {
             if (score(*widest) <= 0) break;
             Box box = *widest;
             const int channel = box.widestChannel;
+            // Ties on the channel are broken by the whole colour, so the order is the same whatever
+            // the sort's algorithm.
             std::sort(entries.begin() + box.begin, entries.begin() + box.end,
                       [channel](const Entry& a, const Entry& b) {
-                          return a.channels[channel] < b.channels[channel];
+                          return std::pair(a.channels[channel], a.channels) <
+                                 std::pair(b.channels[channel], b.channels);
                       });
             long long half = 0;
             std::size_t split = box.begin;
@@ -133,7 +145,7 @@ QImage reduceTo256Colours(const QImage& source) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         uchar* out = result.scanLine(y);
         for (int x = 0; x < image.width(); ++x) {
-            const QRgb colour = qAlpha(line[x]) == 0 ? qRgba(0, 0, 0, 0) : line[x];
+            const QRgb colour = normalised(line[x]);
             auto found = nearest.constFind(colour);
             if (found == nearest.constEnd()) {
                 const std::array<int, 4> channels = channelsOf(colour);
