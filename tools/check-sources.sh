@@ -43,8 +43,9 @@ report "$(forbidden "$qt|game/play/|game/strategy/|ui/|bot/" game/rules)" \
 report "$(forbidden "$qt|game/play/|ui/|bot/" game/strategy)" \
     "game/strategy is standard library only (and the rules): no Qt, no game/play, no ui"
 report "$(forbidden "ui/|bot/" game/play)" "game/play does not reach up into ui/ or bot/"
+report "$(forbidden "ui/" bot)" "bot/ is a front end of its own: nothing from ui/"
 
-# QtWidgets in game/play: any include naming a header of the installed QtWidgets module.
+# QtWidgets in game/play or bot/: any include naming a header of the installed QtWidgets module.
 widgets=$(find /usr/include -path '*/qt6/QtWidgets/QWidget' -print -quit 2>/dev/null || true)
 if [[ -z "$widgets" ]]; then
     fail "QtWidgets headers not found (qt6-base-dev)"
@@ -58,9 +59,9 @@ else
         name=${target##*/}
         if [[ "$target" == QtWidgets* || ( "$name" == Q* && -e "$widgets/$name" ) ]]; then
             echo "$file:$number: $target" >&2
-            fail "game/play uses QtCore and QtNetwork only: no QtWidgets"
+            fail "game/play and bot/ use QtCore and QtNetwork only: no QtWidgets"
         fi
-    done < <(git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]Q' -- game/play || true)
+    done < <(git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]Q' -- game/play bot || true)
 fi
 
 # The version lives in project() only; a program text or a test that spells it out drifts when it
