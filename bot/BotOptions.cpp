@@ -1,6 +1,7 @@
 #include "bot/BotOptions.h"
 
 #include "ZelmorVersion.h"
+#include "game/play/Game.h"
 
 #include <QCommandLineParser>
 
@@ -57,8 +58,9 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
                                        QStringLiteral("HOST"));
     const QCommandLineOption serve(QStringLiteral("serve"),
                                    QStringLiteral("Hosts the match: waits for a zelmor client and deals."));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default 998)."),
-                                  QStringLiteral("N"), QStringLiteral("998"));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("TCP port (default %1).").arg(Game::DefaultPort),
+                                  QStringLiteral("N"), QString::number(Game::DefaultPort));
     const QCommandLineOption level(
         QStringLiteral("level"),
         QStringLiteral("easy (Новичок), middle (Игрок, the default), strong (Мастер); random and call "
@@ -96,7 +98,11 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     if (!parser.parse(arguments)) return fail(parser.errorText());
     if (parser.isSet(help)) {
         result.outcome = BotCommandLine::Outcome::Done;
-        result.output = parser.helpText();
+        // The usage line names the program, not the path it was started by.
+        QString text = parser.helpText();
+        const qsizetype usageEnd = text.indexOf(QLatin1Char('\n'));
+        text.replace(0, usageEnd, QStringLiteral("Usage: zelmor-bot [options]"));
+        result.output = text;
         return result;
     }
     if (parser.isSet(version)) {

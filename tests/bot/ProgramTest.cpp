@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Bot, BadCommandLine, testing::ValuesIn(BadLines),
 TEST(BotProgram, HelpAndVersion) {
     const Outcome help = RunBot({"--help"});
     EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: zelmor-bot [options]\n")))
+        << help.out.toStdString();
     for (const char* option : {"--connect", "--serve", "--port", "--level", "--seed", "--think-ms"})
         EXPECT_TRUE(help.out.contains(QLatin1String(option))) << option;
     const Outcome version = RunBot({"--version"});
