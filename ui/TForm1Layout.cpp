@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -102,12 +103,16 @@ void TForm1::placeMessageLine() {
     const int W = Panel3->width() - 2;
     const int H = Panel3->height() - 2;
     const int available = W - Label10->x();
+    // The size that fits is measured once and kept: laying a line out costs more than all the rest.
+    const QString shown = Label10->text();
     QFont font = Label10->font();
+    int advance = 0;
     for (int pixels = MessagePixels; pixels >= MessagePixelsSmallest; --pixels) {
         font.setPixelSize(pixels);
-        if (QFontMetrics(font).horizontalAdvance(Label10->text()) + 1 <= available) break;
+        advance = QFontMetrics(font).horizontalAdvance(shown);
+        if (advance + 1 <= available) break;
     }
     if (font != Label10->font()) Label10->setFont(font);
-    setAutoSizedText(Label10, Label10->text());
+    Label10->resize(std::max(1, advance + 1), QFontMetrics(font).height());
     Label10->move(Label10->x(), (H - Label10->height()) / 2);
 }

@@ -197,8 +197,8 @@ void TForm1::setText(TableText which, const QString& text) {
         nameCombination(Label2, Label2->text());
         break;
     case TableText::Message:
-        setAutoSizedText(Label10, text);
-        placeMessageLine();
+        Label10->setText(PlainLabelText(text));
+        placeMessageLine(); // sizes the line to its text
         accessibility::Announce(Label10, Label10->text());
         break;
     }
