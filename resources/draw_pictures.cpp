@@ -1,7 +1,8 @@
 // Renders every picture of the game into a folder, at single and double resolution, together with
 // the resource collection file that lists them under the prefix "/pictures". The program's icon goes
 // into the icon theme's folders below <output folder>/hicolor, at every theme size and as SVG; its
-// pixel sizes are listed under the prefix "/icon" as "zelmor-<size>.png".
+// pixel sizes up to the window icon's largest are listed under the prefix "/icon" as
+// "zelmor-<size>.png".
 //
 //   draw_pictures <output folder> [--sheet <contact sheet file>]
 //
@@ -119,7 +120,8 @@ int main(int argc, char** argv) {
         out << "  <file>" << file << "</file>\n";
     out << "</qresource>\n<qresource prefix=\"/icon\">\n";
     for (const int size : pictures::AppIconSizes)
-        out << "  <file alias=\"zelmor-" << size << ".png\">" << iconFile(size) << "</file>\n";
+        if (size <= pictures::WindowIconLargest)
+            out << "  <file alias=\"zelmor-" << size << ".png\">" << iconFile(size) << "</file>\n";
     out << "</qresource>\n</RCC>\n";
     out.flush();
     if (!collection.commit()) {

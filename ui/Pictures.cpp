@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QHash>
+#include <QIconEngine>
 #include <QImage>
 
 #include <cmath>
+#include <utility>
 
 // The resource lives in a static library; naming its initialiser here keeps it in the program.
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -86,11 +88,57 @@ QStringList PictureNames() {
     return names;
 }
 
+namespace {
+
+// An icon made of picture files of known sizes that decodes them only when a pixmap is first needed;
+// QIcon::addFile decodes at once. Until then it answers from the sizes alone.
+class FilesOnDemandIcon : public QIconEngine {
+public:
+    explicit FilesOnDemandIcon(QList<std::pair<QSize, QString>> files) : files_(std::move(files)) {}
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const auto& file : files_)
+                sizes.push_back(file.first);
+        return sizes;
+    }
+    // The loaded icon is asked at a device pixel ratio of 1: the caller has already applied its own.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return loaded().pixmap(size, 1.0, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    bool isNull() override { return files_.isEmpty(); }
+    QString key() const override { return QStringLiteral("FilesOnDemandIcon"); }
+    QIconEngine* clone() const override { return new FilesOnDemandIcon(*this); }
+
+private:
+    const QIcon& loaded() {
+        if (icon_.isNull())
+            for (const auto& [size, path] : files_)
+                icon_.addFile(path, size);
+        return icon_;
+    }
+
+    QList<std::pair<QSize, QString>> files_;
+    QIcon icon_;
+};
+
+} // namespace
+
 QIcon ProgramIcon() {
     initPictureResources();
-    QIcon icon;
+    // The files are named "zelmor-<edge>.png".
+    QList<std::pair<QSize, QString>> files;
     const QDir folder(":/icon");
-    for (const QString& file : folder.entryList(QDir::Files))
-        icon.addFile(folder.filePath(file));
-    return icon;
+    for (const QString& file : folder.entryList(QDir::Files)) {
+        const int edge = file.section('-', 1).section('.', 0, 0).toInt();
+        if (edge > 0) files.push_back({QSize(edge, edge), folder.filePath(file)});
+    }
+    return QIcon(new FilesOnDemandIcon(std::move(files)));
 }

@@ -14,5 +14,6 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio = 1.0);
 // Every name, upper case, without @2x.
 QStringList PictureNames();
 
-// The program's icon, drawn at every size of the desktop's icon theme.
+// The window's icon: the program's icon at the theme's sizes up to 64 px. The pictures are decoded
+// only when a size is first asked for; larger sizes come from the installed icon theme.
 QIcon ProgramIcon();

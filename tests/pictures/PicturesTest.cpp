@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -272,17 +273,35 @@ TEST(Pictures, GreyedGlyphHasNoRed) {
     EXPECT_EQ(saturated(imageOf("MSGOFF", 1)), 0);
 }
 
+// The green table fills the middle; the corners stay clear for the theme's background.
+testing::AssertionResult drawnIcon(const QImage& picture, int edge) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    if (image.size() != QSize(edge, edge))
+        return testing::AssertionFailure() << "size " << image.width() << "x" << image.height();
+    if (qAlpha(image.pixel(edge / 2, edge / 8)) <= 200) return testing::AssertionFailure() << "clear middle";
+    if (qAlpha(image.pixel(0, 0)) != 0) return testing::AssertionFailure() << "filled corner";
+    return testing::AssertionSuccess();
+}
+
 TEST(ProgramIcon, EveryThemeSizeIsDrawnAndNoneIsEmpty) {
-    const QIcon icon = ProgramIcon();
-    const QList<QSize> sizes = icon.availableSizes();
     for (const int edge : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        EXPECT_TRUE(sizes.contains(QSize(edge, edge))) << edge;
-        const QImage image = icon.pixmap(QSize(edge, edge)).toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(image.size(), QSize(edge, edge));
-        // The green table fills the middle; the corners stay clear for the theme's background.
-        EXPECT_GT(qAlpha(image.pixel(edge / 2, edge / 8)), 200) << edge;
-        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << edge;
+        const QString file = QStringLiteral(ZELMOR_ICON_THEME "/%1x%1/apps/zelmor.png").arg(edge);
+        EXPECT_TRUE(drawnIcon(QImage(file), edge)) << file.toStdString();
     }
+}
+
+// The window's icon offers only the small sizes; a larger request gets the largest, not enlarged.
+TEST(ProgramIcon, WindowIconHasTheSmallThemeSizes) {
+    const QIcon icon = ProgramIcon();
+    ASSERT_FALSE(icon.isNull());
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize size : sizes)
+        EXPECT_TRUE(drawnIcon(icon.pixmap(size, 1.0).toImage(), size.width())) << size.width();
+    EXPECT_EQ(icon.actualSize(QSize(256, 256)), QSize(64, 64));
+    EXPECT_EQ(icon.pixmap(QSize(256, 256), 1.0).size(), QSize(64, 64));
+    EXPECT_EQ(icon.pixmap(QSize(40, 40), 1.0).size(), QSize(40, 40)); // shrunk from 48
 }
 
 TEST(ProgramIcon, ScalableIconIsWellFormedSvg) {
