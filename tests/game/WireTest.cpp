@@ -4,7 +4,9 @@
 #include "game/play/Link.h"
 #include "game/play/WireText.h"
 
+#include <QEventLoop>
 #include <QTcpServer>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <netinet/in.h>
@@ -98,6 +100,32 @@ TEST_F(LinkTest, ThreeRecordsInOneSegmentAreThreeDispatchesInOrder) {
     EXPECT_EQ(received[1].Kind, 6);
     EXPECT_EQ(received[2].Kind, 3);
     EXPECT_EQ(received[2].Value, 3);
+}
+
+// A handler that waits in an event loop of its own (a message box) still receives the records sent
+// while it waits, in order, and each one only after the one before has been handed over.
+TEST_F(LinkTest, RecordsSentWhileAHandlerWaitsInItsOwnLoopReachIt) {
+    bool waited = false;
+    QObject::connect(&server, &Link::record, &server, [this, &waited](const Packet& p) {
+        if (p.Kind != 2 || waited) return;
+        waited = true;
+        peer.send(RecordBytes(Numbered(6, 2)));
+        QEventLoop inner;
+        QTimer::singleShot(5000, &inner, &QEventLoop::quit);
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &inner, [&] {
+            if (received.size() >= 2) inner.quit();
+        });
+        check.start(1);
+        inner.exec();
+    });
+    peer.send(RecordBytes(Numbered(2, 1)));
+    ASSERT_TRUE(SpinUntil([&waited] { return waited; }));
+    ASSERT_EQ(received.size(), 2u) << "the record sent during the handler's own loop did not reach it";
+    EXPECT_EQ(received[1].Kind, 6);
+    peer.send(RecordBytes(Numbered(3, 3)));
+    ASSERT_TRUE(SpinUntil([this] { return received.size() == 3; }));
+    EXPECT_EQ(received[2].Kind, 3);
 }
 
 TEST_F(LinkTest, RecordSplitAtEveryByteBoundaryIsDispatchedWhole) {
