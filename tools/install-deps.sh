@@ -9,7 +9,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
-          libsimpleini-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-dejavu-core fonts-liberation)
+          libsimpleini-dev libfontconfig-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-dejavu-core fonts-liberation)
 for option in "$@"; do
     case "$option" in
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

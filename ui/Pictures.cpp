@@ -1,11 +1,15 @@
 #include "ui/Pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 // The resource lives in a static library; naming its initialiser here keeps it in the program.
@@ -20,28 +24,13 @@ static void initPictureResources() {
 
 namespace {
 
-constexpr auto kDoubleSuffix = "@2X";
-
-struct PictureFiles {
-    QString single; // resource path of the picture at its own size
-    QString twice;  // resource path of the rendering at twice the size, or empty
-};
-
-// Upper-case name -> resource paths, read from the resource folder once.
-const QHash<QString, PictureFiles>& pictureTable() {
-    static const QHash<QString, PictureFiles> table = [] {
-        initPictureResources();
-        QHash<QString, PictureFiles> files;
-        const QDir folder(":/pictures");
-        for (const QString& file : folder.entryList(QDir::Files)) {
-            QString name = file.section('.', 0, 0).toUpper();
-            const bool twice = name.endsWith(kDoubleSuffix);
-            if (twice) name.chop(static_cast<int>(qstrlen(kDoubleSuffix)));
-            (twice ? files[name].twice : files[name].single) = folder.filePath(file);
-        }
-        return files;
-    }();
-    return table;
+// Every picture is a PNG file. Named as such, and with guessing from the contents turned off, the
+// reader goes straight to the built-in PNG decoder: guessing would first load every image plugin
+// installed to ask each whether it knows the file.
+QPixmap DecodePng(const QString& path) {
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace
@@ -66,79 +55,104 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
         scaledCache.insert(key, scaled);
         return scaled;
     }
-    const auto& table = pictureTable();
-    const QString key = name.toUpper();
-    const auto found = table.constFind(key);
-    if (found == table.constEnd() || found->single.isEmpty()) return {};
-    const bool twice = devicePixelRatio >= 1.5 && !found->twice.isEmpty();
     // Each picture is decoded once; a card face is shown at every deal and draw. The pixmaps are
     // shared, so a copy handed out costs nothing and the cache stays as it is.
-    static QHash<QString, QPixmap> decoded[2];
-    QHash<QString, QPixmap>& cache = decoded[twice ? 1 : 0];
+    const bool wantTwice = devicePixelRatio >= 1.5;
+    static QHash<QString, QPixmap> decoded[2]; // by whether the double rendering was asked for
+    QHash<QString, QPixmap>& cache = decoded[wantTwice ? 1 : 0];
+    const QString key = name.toUpper();
     if (const auto cached = cache.constFind(key); cached != cache.constEnd()) return *cached;
-    QPixmap pixmap(twice ? found->twice : found->single);
+    // The files are named by the upper-case name, "<NAME>.png" and "<NAME>@2x.png": a name of
+    // letters and digits is looked up directly, without listing the folder.
+    const auto letterOrDigit = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); };
+    if (key.isEmpty() || !std::all_of(key.cbegin(), key.cend(), letterOrDigit)) return {};
+    initPictureResources();
+    const QString single = QStringLiteral(":/pictures/") + key + QStringLiteral(".png");
+    if (!QFile::exists(single)) return {};
+    const QString doubled = QStringLiteral(":/pictures/") + key + QStringLiteral("@2x.png");
+    const bool twice = wantTwice && QFile::exists(doubled);
+    QPixmap pixmap = DecodePng(twice ? doubled : single);
     if (twice) pixmap.setDevicePixelRatio(2);
     cache.insert(key, pixmap);
     return pixmap;
 }
 
 QStringList PictureNames() {
-    QStringList names = pictureTable().keys();
+    initPictureResources();
+    QStringList names;
+    for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
+        const QString name = file.section('.', 0, 0).toUpper();
+        if (!name.endsWith(QStringLiteral("@2X"))) names.push_back(name);
+    }
     names.sort();
     return names;
 }
 
 namespace {
 
-// An icon made of picture files of known sizes that decodes them only when a pixmap is first needed;
-// QIcon::addFile decodes at once. Until then it answers from the sizes alone.
-class FilesOnDemandIcon : public QIconEngine {
+// An icon that is made when it is first drawn or measured; until then the sizes it was given (if
+// any) answer which sizes it has.
+class DeferredIconEngine : public QIconEngine {
 public:
-    explicit FilesOnDemandIcon(QList<std::pair<QSize, QString>> files) : files_(std::move(files)) {}
+    DeferredIconEngine(std::function<QIcon()> make, QList<QSize> sizes)
+        : make_(std::move(make)), sizes_(std::move(sizes)) {}
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off)
-            for (const auto& file : files_)
-                sizes.push_back(file.first);
-        return sizes;
+        if (sizes_.isEmpty()) return made().availableSizes(mode, state);
+        return mode == QIcon::Normal && state == QIcon::Off ? sizes_ : QList<QSize>();
     }
-    // The loaded icon is asked at a device pixel ratio of 1: the caller has already applied its own.
+    // The made icon is asked at a device pixel ratio of 1: the caller has already applied its own.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return loaded().pixmap(size, 1.0, mode, state);
+        return made().pixmap(size, 1.0, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return pixmap(size, mode, state).size();
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+        made().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
-    bool isNull() override { return files_.isEmpty(); }
-    QString key() const override { return QStringLiteral("FilesOnDemandIcon"); }
-    QIconEngine* clone() const override { return new FilesOnDemandIcon(*this); }
+    bool isNull() override { return !make_ && icon_.isNull(); }
+    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
+    QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:
-    const QIcon& loaded() {
-        if (icon_.isNull())
-            for (const auto& [size, path] : files_)
-                icon_.addFile(path, size);
+    const QIcon& made() {
+        if (make_) {
+            icon_ = make_();
+            make_ = nullptr;
+        }
         return icon_;
     }
 
-    QList<std::pair<QSize, QString>> files_;
+    std::function<QIcon()> make_;
+    QList<QSize> sizes_;
     QIcon icon_;
 };
 
 } // namespace
 
+QIcon DeferredIcon(std::function<QIcon()> make, QList<QSize> sizes) {
+    return QIcon(new DeferredIconEngine(std::move(make), std::move(sizes)));
+}
+
 QIcon ProgramIcon() {
     initPictureResources();
-    // The files are named "zelmor-<edge>.png".
+    // The files are named "zelmor-<edge>.png"; each is decoded when a size is first asked for.
     QList<std::pair<QSize, QString>> files;
     const QDir folder(":/icon");
     for (const QString& file : folder.entryList(QDir::Files)) {
         const int edge = file.section('-', 1).section('.', 0, 0).toInt();
         if (edge > 0) files.push_back({QSize(edge, edge), folder.filePath(file)});
     }
-    return QIcon(new FilesOnDemandIcon(std::move(files)));
+    QList<QSize> sizes;
+    for (const auto& file : files)
+        sizes.push_back(file.first);
+    return DeferredIcon(
+        [files] {
+            QIcon icon;
+            for (const auto& [size, path] : files)
+                icon.addPixmap(DecodePng(path));
+            return icon;
+        },
+        sizes);
 }

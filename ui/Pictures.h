@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Finds a picture by name regardless of case ("bk2" finds "BK2"); a null pixmap for an unknown name.
 // With a device pixel ratio of 1.5 or more the @2x rendering is used (setDevicePixelRatio(2)), so
 // the logical size stays the same.
@@ -17,3 +19,7 @@ QStringList PictureNames();
 // The window's icon: the program's icon at the theme's sizes up to 64 px. The pictures are decoded
 // only when a size is first asked for; larger sizes come from the installed icon theme.
 QIcon ProgramIcon();
+
+// An icon that is made only when it is first drawn or measured (make runs once, then). Until then
+// sizes, when given, answer which sizes it has; without them, asking for its sizes makes it.
+QIcon DeferredIcon(std::function<QIcon()> make, QList<QSize> sizes = {});

@@ -194,12 +194,15 @@ void TForm1::createButtonBar(QWidget* parent) {
                         0, true);
     BitBtn1 = BarButton(Panel1, "BitBtn1", QCoreApplication::translate("zelmor", "Сообщение"),
                         {96, 8, 89, 25}, 0, true);
-    QIcon glyph;
-    for (qreal ratio : {1.0, 2.0}) {
-        glyph.addPixmap(LoadPicture(QStringLiteral("MSG"), ratio), QIcon::Normal);
-        glyph.addPixmap(LoadPicture(QStringLiteral("MSGOFF"), ratio), QIcon::Disabled);
-    }
-    BitBtn1->setIcon(glyph);
+    // Decoded when the button is first painted, after the window has appeared.
+    BitBtn1->setIcon(DeferredIcon([] {
+        QIcon glyph;
+        for (qreal ratio : {1.0, 2.0}) {
+            glyph.addPixmap(LoadPicture(QStringLiteral("MSG"), ratio), QIcon::Normal);
+            glyph.addPixmap(LoadPicture(QStringLiteral("MSGOFF"), ratio), QIcon::Disabled);
+        }
+        return glyph;
+    }));
     BitBtn1->setIconSize(QSize(16, 16));
     Button5 = BarButton(Panel1, "Button5", QCoreApplication::translate("zelmor", "Поднять>>"),
                         {194, 8, 68, 25}, TagRaise, false);
@@ -379,6 +382,9 @@ bool TForm1::event(QEvent* event) {
 void TForm1::runStartSequenceOnce() {
     if (started_) return;
     started_ = true;
+    // The dialogs are made here rather than before the first show, so that the window appears
+    // without waiting for them; they exist before the start sequence can open any of them.
+    createDialogs();
     if (game_) game_->FormActivate();
 }
 

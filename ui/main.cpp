@@ -1,5 +1,7 @@
 // zelmor: two-player five-card draw poker over TCP.
 #include "game/play/Game.h"
+#include "ui/AppStyle.h"
+#include "ui/EarlyFonts.h"
 #include "ui/Languages.h"
 #include "ui/Pictures.h"
 #include "ui/TForm1.h"
@@ -140,6 +142,11 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    // The menu stays in the window on every desktop, where the table was laid out with it and F10
+    // finds it; a desktop's global menu bar would take it out (and asking the session bus whether
+    // there is one costs a few milliseconds at start).
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    EarlyFonts fonts; // read while the window system opens
     previousHandler = qInstallMessageHandler(NoDisplayHandler);
     std::optional<QApplication> application;
     application.emplace(argc, argv); // takes Qt's own options (-platform, -display ...) out first
@@ -147,14 +154,15 @@ int main(int argc, char* argv[]) {
     for (const auto& [type, text] : heldMessages)
         previousHandler(type, QMessageLogContext(), text);
     QApplication& app = *application;
+    QApplication::setStyle(new AppStyle(QApplication::style()));
     if (ReadCommandLine(app.arguments(), true, &port, &computer) != Start::Run) return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
     // Russian, or English for a system that asks for another language; Qt's own boxes follow.
     LoadInterfaceLanguage(InterfaceLanguage(QLocale::system()));
 
+    fonts.wait();
     TForm1 form;
-    form.createDialogs();
     Game game(form, form);
     game.setPort(port);
     form.setGame(&game);

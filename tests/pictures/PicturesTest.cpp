@@ -345,3 +345,26 @@ TEST(PicturesAtFractionalScale, ScaledSmoothlyToTheScreensPixels) {
         EXPECT_EQ(LoadPicture(name, 1.5).cacheKey(), shown.cacheKey()) << "scaled once";
     }
 }
+
+// A deferred icon is made at its first drawing, once, and then draws what the made icon draws.
+TEST(DeferredIcon, IsMadeOnceWhenFirstDrawn) {
+    int made = 0;
+    const QIcon icon = DeferredIcon([&made] {
+        ++made;
+        QIcon glyph;
+        glyph.addPixmap(LoadPicture(QStringLiteral("MSG")), QIcon::Normal);
+        glyph.addPixmap(LoadPicture(QStringLiteral("MSGOFF")), QIcon::Disabled);
+        return glyph;
+    });
+    const QIcon copy = icon;
+    EXPECT_FALSE(copy.isNull());
+    EXPECT_EQ(made, 0);
+    const auto argb = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    EXPECT_EQ(argb(icon.pixmap(QSize(16, 16), 1.0)), argb(LoadPicture(QStringLiteral("MSG"))));
+    EXPECT_EQ(argb(icon.pixmap(QSize(16, 16), 1.0, QIcon::Disabled)),
+              argb(LoadPicture(QStringLiteral("MSGOFF"))));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)});
+}
