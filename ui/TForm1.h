@@ -6,9 +6,12 @@
 #include "game/play/Table.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
+#include <QSize>
+#include <QString>
 #include <array>
 
 class Game;
@@ -203,6 +206,15 @@ private:
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label10;
+    // The message line's last fit: for its text, its font at the designed size and the room it
+    // had, the font it is drawn in and its size.
+    struct MessageFit {
+        QString text;
+        QFont font;
+        int available = -1;
+        QFont fitted;
+        QSize size;
+    } messageFit_;
 
     QMenu* File1;
     QAction* N7;

@@ -103,16 +103,26 @@ void TForm1::placeMessageLine() {
     const int W = Panel3->width() - 2;
     const int H = Panel3->height() - 2;
     const int available = W - Label10->x();
-    // The size that fits is measured once and kept: laying a line out costs more than all the rest.
+    // The size that fits is measured once and kept: laying a line out costs more than all the rest,
+    // and the same text comes again and again (remarks, a chat answered in kind).
     const QString shown = Label10->text();
     QFont font = Label10->font();
-    int advance = 0;
-    for (int pixels = MessagePixels; pixels >= MessagePixelsSmallest; --pixels) {
-        font.setPixelSize(pixels);
-        advance = QFontMetrics(font).horizontalAdvance(shown);
-        if (advance + 1 <= available) break;
+    font.setPixelSize(MessagePixels);
+    MessageFit& fit = messageFit_;
+    if (fit.available != available || fit.text != shown || fit.font != font) {
+        fit.available = available;
+        fit.text = shown;
+        fit.font = font;
+        int advance = 0;
+        for (int pixels = MessagePixels; pixels >= MessagePixelsSmallest; --pixels) {
+            font.setPixelSize(pixels);
+            advance = QFontMetrics(font).horizontalAdvance(shown);
+            if (advance + 1 <= available) break;
+        }
+        fit.fitted = font;
+        fit.size = QSize(std::max(1, advance + 1), QFontMetrics(font).height());
     }
-    if (font != Label10->font()) Label10->setFont(font);
-    Label10->resize(std::max(1, advance + 1), QFontMetrics(font).height());
+    if (fit.fitted != Label10->font()) Label10->setFont(fit.fitted);
+    Label10->resize(fit.size);
     Label10->move(Label10->x(), (H - Label10->height()) / 2);
 }

@@ -126,7 +126,8 @@ TEST_F(TableLayout, MenusHoldEveryItem) {
 } // namespace
 
 // The longest chat ("Мессага:" and 40 characters) shows whole at the designed and at the smallest
-// size, across resizes; a text that fits keeps the designed 19 pixels.
+// size, across resizes and when the same text comes again; a text that fits keeps the designed 19
+// pixels.
 TEST_F(TableLayout, TheWholeMessageLineShows) {
     auto* line = Child<QLabel>(*form, "Label10");
     const QString longest = QStringLiteral("Мессага:") + QString(40, QChar(0x0416)); // "Ж", a wide letter
@@ -134,7 +135,8 @@ TEST_F(TableLayout, TheWholeMessageLineShows) {
          {TForm1::DesignedTableSize, TForm1::MinimumTableSize, TForm1::DesignedTableSize}) {
         ResizeTable(*form, table);
         SCOPED_TRACE(table.width());
-        for (const QString& text : {longest, QStringLiteral("Пусть подумает.")}) {
+        const QString remark = QStringLiteral("Пусть подумает.");
+        for (const QString& text : {longest, longest, remark, remark, longest}) {
             form->setText(TableText::Message, text);
             EXPECT_EQ(line->text(), text);
             EXPECT_LE(line->x() + QFontMetrics(line->font()).horizontalAdvance(text), table.width() - 1);
