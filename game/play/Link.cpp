@@ -149,7 +149,22 @@ void Link::send(const Packet& record) {
     }
     if (!isOpen()) return;
     const auto* bytes = reinterpret_cast<const char*>(&record);
-    if (socket->write(bytes, static_cast<qint64>(PacketSize)) != static_cast<qint64>(PacketSize)) {
+    auto size = static_cast<qint64>(PacketSize);
+#ifdef __linux__
+    // With nothing waiting before it, the record goes straight to the system: the socket's own
+    // write would switch its write notification on and off around it, waking the event loop twice.
+    // Whatever the system does not take (or an error) goes the usual way, behind what it took.
+    if (socket->bytesToWrite() == 0) {
+        const ssize_t taken = ::send(static_cast<int>(socket->socketDescriptor()), bytes, PacketSize,
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (taken == size) return;
+        if (taken > 0) {
+            bytes += taken;
+            size -= taken;
+        }
+    }
+#endif
+    if (socket->write(bytes, size) != size) {
         enqueue({Item::Type::Failure, {}, Operation::Send, socket->errorString()});
         socket->abort();
         return;
@@ -235,10 +250,7 @@ void Link::onNewConnection() {
 
 void Link::onReadyRead() {
     if (!socket || !socket->isOpen()) return;
-    while (inbox.size() < InboxLimit) {
-        const QByteArray chunk = socket->read(ReadBufferSize);
-        if (chunk.isEmpty()) break;
-        gather(chunk);
+    while (inbox.size() < InboxLimit && readChunk()) {
     }
 }
 
@@ -246,14 +258,21 @@ void Link::readRemaining() {
     // The connection is ending: everything it delivered is gathered now, past the inbox's bound (the
     // socket holds at most ReadBufferSize), so that its end is queued behind its last record.
     if (!socket || !socket->isOpen()) return;
-    while (true) {
-        const QByteArray chunk = socket->read(ReadBufferSize);
-        if (chunk.isEmpty()) break;
-        gather(chunk);
+    while (readChunk()) {
     }
 }
 
-void Link::gather(const QByteArray& chunk) {
+bool Link::readChunk() {
+    // Read into a buffer kept for the purpose: a fresh one of this size for every few bytes would
+    // cost more than the rest of the reading.
+    chunk_.resize(ReadBufferSize);
+    const qint64 got = socket->read(chunk_.data(), ReadBufferSize);
+    if (got <= 0) return false;
+    gather(QByteArrayView(chunk_.constData(), static_cast<qsizetype>(got)));
+    return true;
+}
+
+void Link::gather(QByteArrayView chunk) {
     pending.append(chunk);
     qsizetype offset = 0;
     while (pending.size() - offset >= static_cast<qsizetype>(PacketSize)) {

@@ -12,6 +12,7 @@
 #include "game/rules/Packet.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
@@ -93,7 +94,8 @@ private:
     void onNewConnection();
     void onReadyRead();
     void readRemaining();
-    void gather(const QByteArray& chunk);
+    bool readChunk(); // false when nothing more was there
+    void gather(QByteArrayView chunk);
     void onError();
     void enqueue(Item item);
     void scheduleDispatch();
@@ -109,6 +111,7 @@ private:
     QTimer connectTimer;
     int connectTimeoutMs = 10000;
     QByteArray pending; // bytes of a record not yet complete
+    QByteArray chunk_;  // what one read brought
     std::deque<Item> inbox;
     std::function<void(const Packet&)> outlet_;
     bool dispatchScheduled = false;
