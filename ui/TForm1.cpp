@@ -9,6 +9,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Pictures.h"
 #include "ui/TCard.h"
+#include "ui/TableFonts.h"
 #include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/TAboutBox.h"
 #include "ui/dialogs/TConnectDlg.h"
@@ -28,38 +29,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
-
-// Font sizes are pixel heights. The families are named as installed: Liberation's faces have the
-// widths the table was designed with (with a wider sans face "BANK" would no longer fit its 48
-// pixels). Naming them directly spares Qt a search through substitutes for every new size; where
-// one is missing, the next family of the same kind takes its place.
-QFont PixelFont(const QStringList& families, int pixels, QFont::StyleHint hint, bool bold = false) {
-    QFont font;
-    font.setFamilies(families);
-    font.setStyleHint(hint);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-QFont WindowFont(int pixels, bool bold = false) {
-    return PixelFont(
-        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans")}, pixels,
-        QFont::SansSerif, bold);
-}
-
-QFont SerifFont(int pixels, bool bold) {
-    return PixelFont({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"),
-                      QStringLiteral("Nimbus Roman")},
-                     pixels, QFont::Serif, bold);
-}
-
-QFont MonospaceFont(int pixels, bool bold) {
-    return PixelFont(
-        {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"), QStringLiteral("Nimbus Mono PS")},
-        pixels, QFont::Monospace, bold);
-}
 
 void SetTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();

@@ -4,6 +4,10 @@
 # map_timer), the CPU time the program had used by then (steadier than the wall clock on a busy
 # machine) and the resident memory half a second later. The two programs run in turn, round by
 # round, so both see the same machine; the medians and their ratios are reported.
+# Both run under a private session bus, as in a desktop session: without one, every program that
+# makes a text widget before its window appears (the accessibility bridge asks the bus at once)
+# would spend milliseconds trying to start a bus, a cost no desktop pays. ZELMOR_NO_SESSION_BUS=1
+# measures without it.
 #   bench/game/startup.sh [build-dir] [rounds]
 set -euo pipefail
 build=${1:-build}
@@ -25,6 +29,16 @@ for _ in $(seq 500); do
     sleep 0.01
 done
 export DISPLAY=:$(head -n 1 "$displayfile")
+if [[ -z ${ZELMOR_NO_SESSION_BUS:-} ]] && command -v dbus-daemon >/dev/null; then
+    bus=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | tr '\n' ' ')
+    export DBUS_SESSION_BUS_ADDRESS=${bus%% *}
+    buspid=$(echo "$bus" | awk '{ print $2 }')
+    trap 'kill $xvfb $buspid 2>/dev/null || true; rm -rf "$workdir" "$displayfile"' EXIT
+    echo "session bus: $DBUS_SESSION_BUS_ADDRESS"
+else
+    unset DBUS_SESSION_BUS_ADDRESS
+    echo "no session bus"
+fi
 
 # The game starts in an empty folder, so that no settings file of the user's is read.
 run() { (cd "$workdir" && "$bin/map_timer" "$@" 2>>"$workdir/messages.txt") || {
