@@ -2,6 +2,7 @@
 #include "game/play/Game.h"
 #include "ui/AppStyle.h"
 #include "ui/EarlyFonts.h"
+#include "ui/EarlySessionBus.h"
 #include "ui/Languages.h"
 #include "ui/Pictures.h"
 #include "ui/TForm1.h"
@@ -154,6 +155,7 @@ int main(int argc, char* argv[]) {
     for (const auto& [type, text] : heldMessages)
         previousHandler(type, QMessageLogContext(), text);
     QApplication& app = *application;
+    const EarlySessionBus bus; // connected while the window is made
     QApplication::setStyle(new AppStyle(QApplication::style()));
     if (ReadCommandLine(app.arguments(), true, &port, &computer) != Start::Run) return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
