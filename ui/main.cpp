@@ -1,10 +1,9 @@
 // zelmor: two-player five-card draw poker over TCP.
 #include "game/play/Game.h"
 #include "ui/AppStyle.h"
-#include "ui/EarlyFonts.h"
-#include "ui/EarlySessionBus.h"
 #include "ui/Languages.h"
 #include "ui/Pictures.h"
+#include "ui/StartupJobs.h"
 #include "ui/TForm1.h"
 #include "ui/settings/SettingsFile.h"
 
@@ -147,7 +146,7 @@ int main(int argc, char* argv[]) {
     // finds it; a desktop's global menu bar would take it out (and asking the session bus whether
     // there is one costs a few milliseconds at start).
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    EarlyFonts fonts; // read while the window system opens
+    StartupJob fonts(LoadFontConfiguration); // while the window system opens
     previousHandler = qInstallMessageHandler(NoDisplayHandler);
     std::optional<QApplication> application;
     application.emplace(argc, argv); // takes Qt's own options (-platform, -display ...) out first
@@ -155,7 +154,7 @@ int main(int argc, char* argv[]) {
     for (const auto& [type, text] : heldMessages)
         previousHandler(type, QMessageLogContext(), text);
     QApplication& app = *application;
-    const EarlySessionBus bus; // connected while the window is made
+    const StartupJob bus(ConnectSessionBus); // while the window is made
     QApplication::setStyle(new AppStyle(QApplication::style()));
     if (ReadCommandLine(app.arguments(), true, &port, &computer) != Start::Run) return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
