@@ -73,8 +73,13 @@ check_installed() {
         sleep 0.1
     done
     [[ -n "$window" ]] || fail "$command showed no window within 30 s"
-    xprop -display "$display" -id "$window" _NET_WM_ICON | grep -q "Icon (16 x 16)" ||
-        fail "the window of $command carries no 16 x 16 icon"
+    # The window is listed as soon as it exists; its icon may follow a moment later.
+    local icon=
+    for _ in $(seq 50); do
+        xprop -display "$display" -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (16 x 16)" && icon=yes && break
+        sleep 0.1
+    done
+    [[ -n "$icon" ]] || fail "the window of $command carries no 16 x 16 icon"
     kill "$program_pid"
     wait "$program_pid" 2>/dev/null || true
     program_pid=
