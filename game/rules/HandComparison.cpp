@@ -31,11 +31,18 @@ int Sign(int difference) {
     return (difference > 0) - (difference < 0);
 }
 
-// The first position from the top at which the lists differ decides.
-int CompareFromTop(const RankList& first, const RankList& second) {
+// The first position from the top at which the lists differ decides: the two ranks there.
+ShowdownVerdict CompareFromTop(const RankList& first, const RankList& second) {
     for (int i = 4; i >= 0; --i)
-        if (first[i] != second[i]) return Sign(first[i] - second[i]);
-    return 0;
+        if (first[i] != second[i])
+            return {Sign(first[i] - second[i]), ShowdownVerdict::Decider::Card, first[i], second[i]};
+    return {};
+}
+
+// A verdict from two deciding ranks; equal ranks are a tie.
+ShowdownVerdict ByRanks(ShowdownVerdict::Decider decider, int firstRank, int secondRank) {
+    if (firstRank == secondRank) return {};
+    return {Sign(firstRank - secondRank), decider, firstRank, secondRank};
 }
 
 // Two pairs: the rank of the marked cards that are not of the key rank, i.e. the lower pair.
@@ -69,9 +76,26 @@ int StraightTop(const Hand& hand, int last) {
 
 } // namespace
 
-int CompareHands(const Hand& first, int firstLast, const Hand& second, int secondLast, HandValue firstValue,
-                 HandValue secondValue) {
-    if (firstValue != secondValue) return firstValue > secondValue ? 1 : -1;
+HandCategory CategoryOf(HandValue value) {
+    if (value < 0 || value >= bandBeyond) return HandCategory::None;
+    if (value == 0) return HandCategory::Nothing;
+    if (value < bandTwoPairs) return HandCategory::Pair;
+    return static_cast<HandCategory>(value / BandWidth + 1);
+}
+
+int KeyRankOf(HandValue value) {
+    if (value <= 0 || value >= bandBeyond) return 0;
+    return value % BandWidth;
+}
+
+ShowdownVerdict DecideShowdown(const Hand& first, int firstLast, const Hand& second, int secondLast,
+                               HandValue firstValue, HandValue secondValue) {
+    using Decider = ShowdownVerdict::Decider;
+    if (firstValue != secondValue) {
+        const int result = firstValue > secondValue ? 1 : -1;
+        if (CategoryOf(firstValue) != CategoryOf(secondValue)) return {result, Decider::Category, 0, 0};
+        return {result, Decider::KeyRank, KeyRankOf(firstValue), KeyRankOf(secondValue)};
+    }
 
     const HandValue value = firstValue;
     if (value == 0)
@@ -80,26 +104,32 @@ int CompareHands(const Hand& first, int firstLast, const Hand& second, int secon
         return CompareFromTop(SortedRanks(first, firstLast, true), SortedRanks(second, secondLast, true));
     if (InBand(value, bandTwoPairs)) {
         const int keyRank = value % BandWidth;
-        const int lowerPair =
-            Sign(LowerPairRank(first, firstLast, keyRank) - LowerPairRank(second, secondLast, keyRank));
-        if (lowerPair != 0) return lowerPair;
-        return Sign(UnmarkedRank(first, firstLast) - UnmarkedRank(second, secondLast));
+        const ShowdownVerdict lowerPair =
+            ByRanks(Decider::LowerPair, LowerPairRank(first, firstLast, keyRank),
+                    LowerPairRank(second, secondLast, keyRank));
+        if (lowerPair.result != 0) return lowerPair;
+        return ByRanks(Decider::Card, UnmarkedRank(first, firstLast), UnmarkedRank(second, secondLast));
     }
     if (InBand(value, bandThree)) {
         // Equal threes (only with jokers): the higher of the two unmarked ranks first, then the lower.
         // Both copies of the game apply the same fixed rule, so their showdowns agree.
         const RankList firstKickers = SortedRanks(first, firstLast, true);
         const RankList secondKickers = SortedRanks(second, secondLast, true);
-        const int higher = Sign(firstKickers[4] - secondKickers[4]);
-        if (higher != 0) return higher;
-        return Sign(firstKickers[3] - secondKickers[3]);
+        const ShowdownVerdict higher = ByRanks(Decider::Card, firstKickers[4], secondKickers[4]);
+        if (higher.result != 0) return higher;
+        return ByRanks(Decider::Card, firstKickers[3], secondKickers[3]);
     }
     if (InBand(value, bandStraight) || InBand(value, bandStraightFlush))
-        return Sign(StraightTop(first, firstLast) - StraightTop(second, secondLast));
+        return ByRanks(Decider::StraightTop, StraightTop(first, firstLast), StraightTop(second, secondLast));
     if (InBand(value, bandFlush)) // a joker counts as 15, above an ace
         return CompareFromTop(SortedRanks(first, firstLast, false), SortedRanks(second, secondLast, false));
     // Full houses, fours and fives of equal value tie, as does any value outside the bands.
-    return 0;
+    return {};
+}
+
+int CompareHands(const Hand& first, int firstLast, const Hand& second, int secondLast, HandValue firstValue,
+                 HandValue secondValue) {
+    return DecideShowdown(first, firstLast, second, secondLast, firstValue, secondValue).result;
 }
 
 bool CombinationName(HandValue value, std::string& text) {

@@ -3,7 +3,49 @@
 
 #include "game/rules/CardSlot.h"
 
+#include <cstdint>
 #include <string>
+
+// The category of a HandValue, in the order of the bands.
+enum class HandCategory : std::uint8_t {
+    Nothing,
+    Pair,
+    TwoPairs,
+    Three,
+    Straight,
+    Flush,
+    FullHouse,
+    Four,
+    StraightFlush,
+    Five,
+    None, // a value outside every band
+};
+HandCategory CategoryOf(HandValue value);
+// The rank that orders hands of one category (a pair's or a three's rank, a straight's top card), 0
+// for nothing and for a value outside every band.
+int KeyRankOf(HandValue value);
+
+// Why one hand beats the other at a showdown, or why they tie: what the comparison looked at last.
+struct ShowdownVerdict {
+    enum class Decider : std::uint8_t {
+        Category,    // the categories differ
+        KeyRank,     // one category, the key ranks differ (pair of aces over pair of sixes)
+        LowerPair,   // two pairs with one higher pair: the lower pairs differ
+        Card,        // one combination: a card outside it (or, for nothing and flushes, any card)
+        StraightTop, // equal straights but for the jokers credited above the top card
+        Tie,         // nothing tells the hands apart
+    };
+    int result = 0; // 1 the first hand wins, -1 the second, 0 a tie
+    Decider decider = Decider::Tie;
+    // The ranks that decided, first hand's and second's: the key ranks, the lower pairs, the cards
+    // (2..14, 15 a joker in a flush) or the straights' credited tops; 0 for Category and Tie.
+    int firstRank = 0;
+    int secondRank = 0;
+};
+
+// The comparison with its reason; CompareHands is its result.
+ShowdownVerdict DecideShowdown(const Hand& first, int firstLast, const Hand& second, int secondLast,
+                               HandValue firstValue, HandValue secondValue);
 
 // 1 when the first hand wins, -1 when the second wins, 0 for a tie. The hands must carry the marks
 // that EvaluateHand left for the given values.

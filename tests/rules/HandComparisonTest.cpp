@@ -61,6 +61,75 @@ INSTANTIATE_TEST_SUITE_P(
         ComparisonCase{"8S 8H jk 3D KC", "8D 8C jk 4S KD", 208, 208, -1}, // then the lower
         ComparisonCase{"8S 8H jk 3D KC", "KD 8C 3S jk 8D", 208, 208, 0}));
 
+struct VerdictCase {
+    const char* first;
+    const char* second;
+    ShowdownVerdict::Decider decider;
+    int firstRank; // the ranks that decided, as the first hand holds them
+    int secondRank;
+};
+
+void PrintTo(const VerdictCase& c, std::ostream* out) {
+    *out << c.first << " vs " << c.second;
+}
+
+class VerdictTable : public ::testing::TestWithParam<VerdictCase> {};
+
+// The reason agrees with the result and names the ranks that decided, from either side.
+TEST_P(VerdictTable, NamesWhatDecided) {
+    const VerdictCase& c = GetParam();
+    Hand first = MakeHand(c.first);
+    Hand second = MakeHand(c.second);
+    const HandValue firstValue = EvaluateHand(first, HandLast);
+    const HandValue secondValue = EvaluateHand(second, HandLast);
+    const ShowdownVerdict verdict =
+        DecideShowdown(first, HandLast, second, HandLast, firstValue, secondValue);
+    EXPECT_EQ(verdict.result, CompareHands(first, HandLast, second, HandLast, firstValue, secondValue));
+    EXPECT_EQ(verdict.decider, c.decider);
+    EXPECT_EQ(verdict.firstRank, c.firstRank);
+    EXPECT_EQ(verdict.secondRank, c.secondRank);
+    const ShowdownVerdict back = DecideShowdown(second, HandLast, first, HandLast, secondValue, firstValue);
+    EXPECT_EQ(back.result, -verdict.result);
+    EXPECT_EQ(back.decider, c.decider);
+    EXPECT_EQ(back.firstRank, c.secondRank);
+    EXPECT_EQ(back.secondRank, c.firstRank);
+}
+
+using Decider = ShowdownVerdict::Decider;
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, VerdictTable,
+    ::testing::Values(VerdictCase{"5S 6H 7D 8C 9S", "AS AH AD 4C 2S", Decider::Category, 0, 0},
+                      VerdictCase{"AS AH 9D 7C 3S", "6D 6C 9S 7H 5D", Decider::KeyRank, 14, 6},
+                      VerdictCase{"KS KH 9D 7C 3S", "KD KC 9S 6H 5D", Decider::Card, 7, 6},
+                      VerdictCase{"QS QH 5D 5C AS", "QD QC 4S 4H KD", Decider::LowerPair, 5, 4},
+                      VerdictCase{"QS QH 5D 5C KS", "QD QC 5S 5H AD", Decider::Card, 13, 14},
+                      VerdictCase{"jk 6S 7H 8D 9C", "5S 6H 7D 8C 9S", Decider::StraightTop, 10, 9},
+                      VerdictCase{"jk 3H 5H 8H KH", "2S 4S 9S JS KS", Decider::Card, 15, 13},
+                      VerdictCase{"AS JH 8D 6C 3S", "AD JC 8S 6H 2D", Decider::Card, 3, 2},
+                      VerdictCase{"8S 8H jk 3D KC", "8D 8C jk 4S KD", Decider::Card, 3, 4},
+                      VerdictCase{"jk 8S 8H 5D 5C", "jk 8D 8C 3S 3H", Decider::Tie, 0, 0},
+                      VerdictCase{"AS JH 8D 6C 3S", "AD JC 8S 6H 3D", Decider::Tie, 0, 0}));
+
+TEST(HandCategory, EveryBandAndKeyRank) {
+    EXPECT_EQ(CategoryOf(0), HandCategory::Nothing);
+    EXPECT_EQ(CategoryOf(14), HandCategory::Pair);
+    EXPECT_EQ(KeyRankOf(14), 14);
+    EXPECT_EQ(CategoryOf(113), HandCategory::TwoPairs);
+    EXPECT_EQ(KeyRankOf(113), 13);
+    EXPECT_EQ(CategoryOf(208), HandCategory::Three);
+    EXPECT_EQ(CategoryOf(309), HandCategory::Straight);
+    EXPECT_EQ(CategoryOf(413), HandCategory::Flush);
+    EXPECT_EQ(CategoryOf(508), HandCategory::FullHouse);
+    EXPECT_EQ(CategoryOf(608), HandCategory::Four);
+    EXPECT_EQ(CategoryOf(709), HandCategory::StraightFlush);
+    EXPECT_EQ(CategoryOf(899), HandCategory::Five);
+    EXPECT_EQ(KeyRankOf(899), 99);
+    for (const HandValue outside : {-1, 900, 5000}) {
+        EXPECT_EQ(CategoryOf(outside), HandCategory::None) << outside;
+        EXPECT_EQ(KeyRankOf(outside), 0) << outside;
+    }
+}
+
 TEST(CompareHands, ValuesOutsideTheBandsCompareBySizeAndTie) {
     const Hand hand = MakeHand("2S 5H 9D JC KS");
     EXPECT_EQ(CompareHands(hand, HandLast, hand, HandLast, 950, 900), 1);
