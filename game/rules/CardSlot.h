@@ -54,3 +54,11 @@ constexpr Hand HandOf(const std::array<CardCode, 5>& codes) {
         hand[i] = SlotOf(codes[i]);
     return hand;
 }
+
+// The five codes of a hand in slot order.
+constexpr std::array<CardCode, 5> CodesOf(const Hand& hand) {
+    std::array<CardCode, 5> codes{};
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        codes[i] = hand[i].Code;
+    return codes;
+}

@@ -25,13 +25,6 @@ std::array<CardCode, 54> DeckStartingWith(std::initializer_list<CardCode> first)
     return deck;
 }
 
-std::array<CardCode, 5> CodesOf(const Hand& hand) {
-    std::array<CardCode, 5> codes{};
-    for (std::size_t i = 0; i < hand.size(); ++i)
-        codes[i] = hand[i].Code;
-    return codes;
-}
-
 struct Case {
     const char* name;
     std::array<CardCode, 54> deck;

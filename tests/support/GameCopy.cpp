@@ -51,5 +51,5 @@ bool TwoCopies::deal(const std::array<std::uint8_t, 54>& deck) {
 }
 
 std::array<CardCode, 5> Codes(const Hand& hand) {
-    return {hand[0].Code, hand[1].Code, hand[2].Code, hand[3].Code, hand[4].Code};
+    return CodesOf(hand);
 }

@@ -96,13 +96,6 @@ bool ClientPlay(Copy& copy, Phase phase, const PartnerPlay& play, PhasePartner& 
     return copy.gs().MatchOver != 0 || DealToClient(partner, play, 0);
 }
 
-std::array<CardCode, 5> CodesOf(const Hand& hand) {
-    std::array<CardCode, 5> codes{};
-    for (std::size_t i = 0; i < hand.size(); ++i)
-        codes[i] = hand[i].Code;
-    return codes;
-}
-
 // The hand after a draw: the picked slots take the reserve's cards, then the hand is sorted again.
 std::array<CardCode, 5> Drawn(Hand hand, const std::array<CardCode, 5>& reserve,
                               const std::vector<int>& picks, bool sortOn) {
