@@ -1,5 +1,7 @@
 #include "ui/TCard.h"
 
+#include "game/play/MatchEvent.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,22 +14,7 @@ TCard::TCard(QWidget* parent) : QWidget(parent) {
 }
 
 QString TCard::CardName(CardCode code) {
-    static const std::array<const char*, 13> ranks = {
-        QT_TRANSLATE_NOOP("Card", "Двойка"),    QT_TRANSLATE_NOOP("Card", "Тройка"),
-        QT_TRANSLATE_NOOP("Card", "Четвёрка"),  QT_TRANSLATE_NOOP("Card", "Пятёрка"),
-        QT_TRANSLATE_NOOP("Card", "Шестёрка"),  QT_TRANSLATE_NOOP("Card", "Семёрка"),
-        QT_TRANSLATE_NOOP("Card", "Восьмёрка"), QT_TRANSLATE_NOOP("Card", "Девятка"),
-        QT_TRANSLATE_NOOP("Card", "Десятка"),   QT_TRANSLATE_NOOP("Card", "Валет"),
-        QT_TRANSLATE_NOOP("Card", "Дама"),      QT_TRANSLATE_NOOP("Card", "Король"),
-        QT_TRANSLATE_NOOP("Card", "Туз")};
-    static const std::array<const char*, 4> suits = {
-        QT_TRANSLATE_NOOP("Card", "пик"), QT_TRANSLATE_NOOP("Card", "треф"),
-        QT_TRANSLATE_NOOP("Card", "бубен"), QT_TRANSLATE_NOOP("Card", "червей")};
-    if (code == 0) return {};
-    if (code > 52) return QCoreApplication::translate("zelmor", "Джокер");
-    return QCoreApplication::translate("Card", ranks[static_cast<std::size_t>(RankOf(code) - 2)]) +
-           QLatin1Char(' ') +
-           QCoreApplication::translate("Card", suits[static_cast<std::size_t>(SuitOf(code) - 1)]);
+    return CardWords(code);
 }
 
 void TCard::SetCode(CardCode code, std::uint8_t side) {

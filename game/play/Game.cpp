@@ -40,6 +40,62 @@ void Game::setRemarkNumber(std::function<int()> number) {
     remarkNumber_ = std::move(number);
 }
 
+void Game::tell(MatchEvent event) {
+    event.deal = news_.dealNumber;
+    event.ownMoney = gs.ownMoney();
+    event.partnerMoney = gs.partnerMoney();
+    event.bank = gs.Bank;
+    emit happened(event);
+}
+
+void Game::tell(MatchEvent::Kind kind, Who who, std::int32_t amount) {
+    MatchEvent event;
+    event.kind = kind;
+    event.who = who;
+    event.amount = amount;
+    tell(std::move(event));
+}
+
+MatchEvent Game::settingsEvent() const {
+    MatchEvent event;
+    event.kind = MatchEvent::Kind::Settings;
+    event.settings = {gs.JokersOn != 0, gs.SortOn != 0, gs.RaiseLimit, gs.StartMoney};
+    return event;
+}
+
+void Game::tellAction(Who who, std::uint8_t sent, std::int32_t amount, std::int32_t paid) {
+    using Kind = MatchEvent::Kind;
+    MatchEvent event;
+    event.who = who;
+    event.amount = amount;
+    event.paid = paid;
+    event.afterDraw = sent == acCallShow || sent == acBothStandShow;
+    if (who == Who::Partner) event.text = PacketText(buffer);
+    if (sent >= acRaise && sent <= acRaiseLast) {
+        event.kind = Kind::Raise;
+    } else {
+        switch (sent) {
+        case acStand:
+            event.kind = Kind::Stand;
+            break;
+        case acBothStandEnd:
+        case acBothStandShow:
+            event.kind = Kind::BothStood;
+            break;
+        case acCallDraw:
+        case acCallShow:
+            event.kind = Kind::Call;
+            break;
+        case acPass:
+            event.kind = Kind::Pass;
+            break;
+        default:
+            return; // a code that does nothing tells nothing
+        }
+    }
+    tell(std::move(event));
+}
+
 void Game::SendPacket() {
     // Reserved bytes always go out as 0, whatever a received record left there.
     std::fill(std::begin(buffer.Reserved1), std::end(buffer.Reserved1), 0);
@@ -128,10 +184,20 @@ void Game::SendChat(const QString& text) {
     setPacketText(text.left(static_cast<qsizetype>(PacketTextMax)));
     buffer.Kind = pkChat;
     SendPacket();
+    MatchEvent event;
+    event.kind = MatchEvent::Kind::Chat;
+    event.who = Who::Own;
+    event.text = PacketText(buffer);
+    tell(std::move(event));
 }
 
 void Game::onPkChat() {
     // The message line holds 48 characters: the prefix and the first 40 of the text.
     static constexpr qsizetype ChatLineMax = 48;
     setMessage((QCoreApplication::translate("zelmor", "Мессага:") + PacketText(buffer)).left(ChatLineMax));
+    MatchEvent event;
+    event.kind = MatchEvent::Kind::Chat;
+    event.who = Who::Partner;
+    event.text = PacketText(buffer);
+    tell(std::move(event));
 }

@@ -5,6 +5,7 @@
 
 #include "game/play/GameState.h"
 #include "game/play/Link.h"
+#include "game/play/MatchEvent.h"
 #include "game/play/SeatFacts.h"
 #include "game/play/Table.h"
 #include "game/rules/Packet.h"
@@ -82,8 +83,16 @@ public:
 signals:
     // A deal is settled and shown, before a ruined player is asked about a new match.
     void dealEnded();
+    // Something happened at this seat (MatchEvent.h); emitted synchronously, in order.
+    void happened(const MatchEvent& event);
 
 private:
+    // Emits the event with the deal's number and the money as they are now.
+    void tell(MatchEvent event);
+    void tell(MatchEvent::Kind kind, Who who = Who::None, std::int32_t amount = 0);
+    MatchEvent settingsEvent() const;
+    // An action as it went out (own) or came in (partner), by the code sent.
+    void tellAction(Who who, std::uint8_t sent, std::int32_t amount, std::int32_t paid);
     void InitNetGame();
     // This side's part of an action: its money, the record's fields and text. Returns the code
     // that goes out, which for a stand or a call depends on the moment.

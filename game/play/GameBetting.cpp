@@ -87,8 +87,17 @@ void Game::DoAction(std::uint8_t code) {
     if (!mayAct(code)) return;
     // The action uses up this side's turn; what comes next is offered once it has gone out.
     moves_.offered.raise = moves_.offered.stand = moves_.offered.pass = false;
+    const std::int32_t pending = gs.LastBet;
+    const std::int32_t bank = gs.Bank;
     const std::uint8_t sent = composeAction(code);
     SendPacket();
+    if (sent >= acRaise && sent <= acRaiseLast) {
+        tellAction(Who::Own, sent, gs.LastBet, pending + gs.LastBet);
+    } else {
+        tellAction(Who::Own, sent, sent == acPass ? bank : pending, 0);
+        if (sent == acPass) tell(MatchEvent::Kind::BankTaken, Who::Partner, bank);
+        if (sent == acBothStandEnd) tell(MatchEvent::Kind::BankKept);
+    }
     if (sent == acCallShow || sent == acBothStandShow) Showdown();
     if (sent == acPass || sent == acBothStandEnd) EndOfDeal();
     if (closing_) return;
@@ -210,22 +219,31 @@ void Game::onPkAction() {
         SubtractMoney(gs.partnerMoney(), pending);
         AddMoney(gs.Bank, pending);
         gs.LastBet = amount;
+        tellAction(Who::Partner, code, static_cast<std::int32_t>(code) * RaiseStep,
+                   static_cast<std::int32_t>(pending));
+    } else if (code != acPass) {
+        tellAction(Who::Partner, code, amount, 0);
     }
     switch (code) {
     case acStand:
         offer(Buttons::Open);
         break;
-    case acPass:
+    case acPass: {
         gs.LastBet = 0;
+        const std::int32_t bank = gs.Bank;
         AddMoney(gs.ownMoney(), gs.Bank);
         gs.Bank = 0;
+        tellAction(Who::Partner, code, bank, 0);
+        tell(MatchEvent::Kind::BankTaken, Who::Own, bank);
         EndOfDeal();
         break;
+    }
     case acCallShow:
     case acBothStandShow:
         Showdown();
         break;
     case acBothStandEnd:
+        tell(MatchEvent::Kind::BankKept);
         EndOfDeal();
         break;
     case acCallDraw:

@@ -23,6 +23,7 @@ void Game::InitStart() {
     gs.MatchOver = 0;
     ++matchMoment_;
     news_.dealNumber = 0;
+    tell(MatchEvent::Kind::MatchStarted, Who::None, gs.StartMoney);
 }
 
 void Game::Button2Click() {
@@ -77,6 +78,13 @@ void Game::openDeal() {
     showCombination(TableText::OwnCombination, gs.ownValue());
     setMessage(QString());
     showMoney();
+    MatchEvent opened;
+    opened.kind = MatchEvent::Kind::DealOpened;
+    opened.who = gs.ownStart() ? Who::Own : Who::Partner;
+    opened.ownCards = CodesOf(gs.ownHand());
+    opened.ownValue = gs.ownValue();
+    tell(std::move(opened));
+    tell(MatchEvent::Kind::Ante, Who::None, Ante);
     if (gs.ownStart()) {
         table.ShowTurn(Turn::Own);
         offer(Buttons::Open);

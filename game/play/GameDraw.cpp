@@ -47,6 +47,15 @@ void Game::Button4Click() {
     gs.ownHand() = hand;
     gs.ownValue() = EvaluateHand(gs.ownHand(), HandLast);
     showCombination(TableText::OwnCombination, gs.ownValue());
+    MatchEvent drew;
+    drew.kind = MatchEvent::Kind::Drew;
+    drew.who = Who::Own;
+    drew.count = count;
+    for (int slot = 0; slot <= HandLast; ++slot)
+        if (replaced[slot]) drew.exchanged |= static_cast<std::uint8_t>(1u << slot);
+    drew.ownCards = CodesOf(gs.ownHand());
+    drew.ownValue = gs.ownValue();
+    tell(std::move(drew));
     offer(Buttons::None);
     setStandFace(QCoreApplication::translate("zelmor", "Стою"), TagStand);
     gs.MyDraws += 1;
@@ -67,5 +76,11 @@ void Game::onPkDraw() {
     for (std::size_t i = 0; i < partner.size(); ++i)
         partner[i].Code = buffer.Cards[i];
     showHand(partner, CardSide::Back, Row::Top);
+    MatchEvent drew;
+    drew.kind = MatchEvent::Kind::Drew;
+    drew.who = Who::Partner;
+    drew.count = news_.partnerDrew;
+    drew.text = PacketText(buffer);
+    tell(std::move(drew));
     if (gs.DrawsDone >= 2 && gs.ownStart()) offer(Buttons::Open);
 }

@@ -22,6 +22,7 @@ void Game::FormActivate() {
         gs.RaiseLimit = DefaultRaiseLimit;
         InitNetGame();
         if (closing_) return;
+        tell(settingsEvent());
         buffer.Jokers = gs.JokersOn;
         buffer.SortCards = gs.SortOn;
         buffer.Value = gs.StartMoney;
@@ -124,10 +125,19 @@ void Game::onPkSettings() {
     gs.SortOn = buffer.SortCards;
     setup.setConnectOkEnabled(true);
     setup.connectStatus(QCoreApplication::translate("zelmor", "Сервер готов. Дави OK."));
+    // The client's player is shown the settings the server chose; they decide how the match goes.
+    const MatchEvent settings = settingsEvent();
+    tell(settings);
+    showStatus(JournalLine(settings));
 }
 
 void Game::onPkLeave() {
     leaveReceived_ = true;
+    MatchEvent left;
+    left.kind = MatchEvent::Kind::PartnerLeft;
+    left.who = Who::Partner;
+    left.reason = buffer.Detail;
+    tell(std::move(left));
     switch (buffer.Detail) {
     case lrQuit:
         table.information(QCoreApplication::translate("zelmor", "Партнер отцепился, кончаем игру."));
@@ -210,6 +220,7 @@ void Game::connectionEnded() {
     }
     if (partnerLost_) return;
     partnerLost_ = true;
+    tell(MatchEvent::Kind::ConnectionLost);
     offer(Buttons::None);
     table.ShowTurn(Turn::None);
     if (gs.IsServer) enableDeal(false);

@@ -21,8 +21,22 @@ void Game::Showdown() {
         setup.sleep(200); // no event is handled until all five are up
         table.setCardSide(Row::Top, slot, CardSide::Face);
     }
-    const int result =
-        CompareHands(gs.ServerHand, HandLast, gs.ClientHand, HandLast, gs.ServerValue, gs.ClientValue);
+    const ShowdownVerdict verdict =
+        DecideShowdown(gs.ServerHand, HandLast, gs.ClientHand, HandLast, gs.ServerValue, gs.ClientValue);
+    const int result = verdict.result;
+    MatchEvent shown;
+    shown.kind = MatchEvent::Kind::Showdown;
+    const int ownResult = gs.IsServer ? result : -result;
+    shown.who = ownResult > 0 ? Who::Own : ownResult < 0 ? Who::Partner : Who::None;
+    shown.ownCards = CodesOf(gs.ownHand());
+    shown.partnerCards = CodesOf(partner);
+    shown.ownValue = gs.ownValue();
+    shown.partnerValue = gs.partnerValue();
+    shown.decider = verdict.decider;
+    shown.ownRank = gs.IsServer ? verdict.firstRank : verdict.secondRank;
+    shown.partnerRank = gs.IsServer ? verdict.secondRank : verdict.firstRank;
+    tell(std::move(shown));
+    const std::int32_t bank = gs.Bank;
     // Each remark names the whole bank, so it is chosen before the bank is emptied.
     if (result == 1) {
         AddMoney(gs.ServerMoney, gs.Bank);
@@ -37,6 +51,7 @@ void Game::Showdown() {
         setMessage(QCoreApplication::translate("zelmor", "Ничья, ,бабки пополам"));
     }
     gs.Bank = 0;
+    tell(MatchEvent::Kind::BankTaken, shown.who, shown.who == Who::None ? bank / 2 : bank);
     EndOfDeal();
 }
 
@@ -100,6 +115,9 @@ void Game::EndOfDeal() {
     }
     if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
     if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) enableDeal(false);
+    tell(MatchEvent::Kind::DealEnded);
+    if (gs.ownMoney() <= 0) tell(MatchEvent::Kind::Ruined, Who::Own);
+    if (gs.partnerMoney() <= 0) tell(MatchEvent::Kind::Ruined, Who::Partner);
     news_.dealsEnded += 1;
     emit dealEnded();
     if (closing_) return;
@@ -112,6 +130,7 @@ void Game::EndOfDeal() {
     // partner lost while the question was open can take no offer either.
     if (closing_ || matchMoment_ != asked || partnerLost_) return;
     if (again) {
+        tell(MatchEvent::Kind::RestartOffered, Who::Own);
         InitStart();
         setMessage(QCoreApplication::translate("zelmor", "Сейчас он подумает над этим вопросом."));
         buffer.Kind = pkRestart;
@@ -122,6 +141,7 @@ void Game::EndOfDeal() {
 }
 
 void Game::onPkRestart() {
+    tell(MatchEvent::Kind::RestartOffered, Who::Partner);
     const std::uint32_t asked = matchMoment_;
     const bool accept = table.question(QCoreApplication::translate(
         "zelmor", "Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
