@@ -44,6 +44,7 @@ report "$(forbidden "$qt|game/play/|ui/|bot/" game/strategy)" \
     "game/strategy is standard library only (and the rules): no Qt, no game/play, no ui"
 report "$(forbidden "ui/|bot/" game/play)" "game/play does not reach up into ui/ or bot/"
 report "$(forbidden "ui/" bot)" "bot/ is a front end of its own: nothing from ui/"
+report "$(forbidden "ui/|bot/" game/history)" "game/history lies below the front ends: nothing from ui/ or bot/"
 
 # QtWidgets in game/play or bot/: any include naming a header of the installed QtWidgets module.
 widgets=$(find /usr/include -path '*/qt6/QtWidgets/QWidget' -print -quit 2>/dev/null || true)
@@ -59,9 +60,9 @@ else
         name=${target##*/}
         if [[ "$target" == QtWidgets* || ( "$name" == Q* && -e "$widgets/$name" ) ]]; then
             echo "$file:$number: $target" >&2
-            fail "game/play and bot/ use QtCore and QtNetwork only: no QtWidgets"
+            fail "game/play, game/history and bot/ use no QtWidgets"
         fi
-    done < <(git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]Q' -- game/play bot || true)
+    done < <(git grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]Q' -- game/play game/history bot || true)
 fi
 
 # The version lives in project() only; a program text or a test that spells it out drifts when it

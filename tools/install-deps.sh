@@ -10,6 +10,10 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
           libsimpleini-dev libfontconfig-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-dejavu-core fonts-liberation)
+# The history of matches (QtSql's SQLite driver), its chart, and sqlite3 to look into the file.
+packages+=(libqt6sql6-sqlite)
+packages+=(qt6-charts-dev)
+packages+=(sqlite3)
 for option in "$@"; do
     case "$option" in
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;

@@ -1,0 +1,260 @@
+#include "game/history/HistoryReader.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+
+namespace {
+
+QString connectionName() {
+    static std::atomic<int> next{0};
+    return QStringLiteral("history-reader-%1").arg(next++);
+}
+
+// Per partner and level: the matches, and each deal with its gain against the deal before it
+// (the start money before the first), read from the rows as they are.
+const char* const StatisticsQuery = R"(
+WITH gains AS (
+    SELECT deal.match_id, deal.result, deal.showdown, deal.bank, deal.own_drew, deal.partner_drew,
+           deal.own_money - COALESCE(LAG(deal.own_money) OVER (PARTITION BY deal.match_id ORDER BY deal.number),
+                                     match.start_money) AS gain
+    FROM deal JOIN match ON match.id = deal.match_id
+),
+finals AS (
+    SELECT match_id, own_money > partner_money AS won
+    FROM (SELECT match_id, own_money, partner_money,
+                 ROW_NUMBER() OVER (PARTITION BY match_id ORDER BY number DESC) AS back FROM deal)
+    WHERE back = 1
+),
+actions AS (
+    SELECT deal.match_id,
+           SUM(event.type = 'pass' AND event.side = 1) AS own_passes,
+           SUM(event.type = 'pass' AND event.side = 2) AS partner_passes,
+           SUM(event.type = 'raise' AND event.side = 1) AS own_raises,
+           SUM(event.type = 'raise' AND event.side = 2) AS partner_raises
+    FROM event JOIN deal ON deal.id = event.deal_id GROUP BY deal.match_id
+),
+per_match AS (
+    SELECT match.id, match.partner, match.level, COALESCE(finals.won, 0) AS won,
+           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id) AS deals,
+           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND result = 1) AS deals_won,
+           (SELECT TOTAL(MAX(gain, 0)) FROM gains WHERE gains.match_id = match.id) AS money_won,
+           (SELECT TOTAL(MAX(-gain, 0)) FROM gains WHERE gains.match_id = match.id) AS money_lost,
+           (SELECT COALESCE(MAX(bank), 0) FROM gains WHERE gains.match_id = match.id AND result = 1) AS biggest,
+           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND showdown = 1 AND result = 1)
+               AS showdowns_won,
+           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND own_drew = 0) AS own_pat,
+           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND partner_drew = 0) AS partner_pat,
+           COALESCE(actions.own_passes, 0) AS own_passes, COALESCE(actions.partner_passes, 0) AS partner_passes,
+           COALESCE(actions.own_raises, 0) AS own_raises, COALESCE(actions.partner_raises, 0) AS partner_raises
+    FROM match LEFT JOIN finals ON finals.match_id = match.id LEFT JOIN actions ON actions.match_id = match.id
+)
+SELECT partner, level, COUNT(*), SUM(won), SUM(deals), SUM(deals_won), SUM(money_won), SUM(money_lost),
+       MAX(biggest), SUM(showdowns_won), SUM(own_passes), SUM(partner_passes), SUM(own_raises),
+       SUM(partner_raises), SUM(own_pat), SUM(partner_pat)
+FROM per_match GROUP BY partner, level ORDER BY partner, level
+)";
+
+QString sideName(int side) {
+    switch (side) {
+    case 1:
+        return QCoreApplication::translate("History", "я");
+    case 2:
+        return QCoreApplication::translate("History", "партнер");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+HistoryReader::HistoryReader(const QString& path) : connection_(connectionName()) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+    open_ = db.open();
+    if (open_) {
+        // An empty or foreign file opens too; only a readable match table makes it a history.
+        QSqlQuery probe(db);
+        open_ = probe.exec(QStringLiteral("SELECT COUNT(*) FROM match"));
+        if (!open_) error_ = probe.lastError().text();
+    } else {
+        error_ = db.lastError().text();
+    }
+}
+
+HistoryReader::~HistoryReader() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+std::vector<MatchRow> HistoryReader::matches() {
+    std::vector<MatchRow> rows;
+    if (!open_) return rows;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral(R"(
+SELECT match.id, started, role, partner, level, start_money, COALESCE(ending, ''),
+       (SELECT COUNT(*) FROM deal WHERE match_id = match.id),
+       COALESCE((SELECT own_money FROM deal WHERE match_id = match.id ORDER BY number DESC LIMIT 1), start_money),
+       COALESCE((SELECT partner_money FROM deal WHERE match_id = match.id ORDER BY number DESC LIMIT 1), start_money)
+FROM match ORDER BY started DESC, match.id DESC)"));
+    while (query.next()) {
+        MatchRow row;
+        row.id = query.value(0).toLongLong();
+        row.started = query.value(1).toString();
+        row.server = query.value(2).toString() == QLatin1String("server");
+        row.partner = query.value(3).toString();
+        row.level = query.value(4).toString();
+        row.startMoney = query.value(5).toInt();
+        row.ending = query.value(6).toString();
+        row.deals = query.value(7).toInt();
+        row.ownMoney = query.value(8).toInt();
+        row.partnerMoney = query.value(9).toInt();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<DealRow> HistoryReader::deals(qint64 matchId) {
+    std::vector<DealRow> rows;
+    if (!open_) return rows;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT id, number, own_first, own_before, own_after, partner_shown, own_drew, partner_drew, result, "
+        "showdown, bank, own_money, partner_money FROM deal WHERE match_id = ? ORDER BY number"));
+    query.addBindValue(matchId);
+    query.exec();
+    while (query.next()) {
+        DealRow row;
+        row.id = query.value(0).toLongLong();
+        row.number = query.value(1).toInt();
+        row.ownFirst = query.value(2).toInt() != 0;
+        row.ownBefore = query.value(3).toString();
+        row.ownAfter = query.value(4).toString();
+        row.partnerShown = query.value(5).toString();
+        row.ownDrew = query.value(6).toInt();
+        row.partnerDrew = query.value(7).toInt();
+        row.result = query.value(8).toInt();
+        row.showdown = query.value(9).toInt() != 0;
+        row.bank = query.value(10).toInt();
+        row.ownMoney = query.value(11).toInt();
+        row.partnerMoney = query.value(12).toInt();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<EventRow> HistoryReader::events(qint64 dealId) {
+    std::vector<EventRow> rows;
+    if (!open_) return rows;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT seq, type, side, amount, cards, text FROM event WHERE deal_id = ? ORDER BY seq"));
+    query.addBindValue(dealId);
+    query.exec();
+    while (query.next()) {
+        EventRow row;
+        row.seq = query.value(0).toInt();
+        row.type = query.value(1).toString();
+        row.side = query.value(2).toInt();
+        row.amount = query.value(3).toInt();
+        row.cards = query.value(4).toString();
+        row.text = query.value(5).toString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<PartnerStatistics> HistoryReader::statistics() {
+    std::vector<PartnerStatistics> rows;
+    if (!open_) return rows;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    query.setForwardOnly(true);
+    if (!query.exec(QString::fromLatin1(StatisticsQuery))) {
+        error_ = query.lastError().text();
+        return rows;
+    }
+    PartnerStatistics all;
+    while (query.next()) {
+        PartnerStatistics row;
+        row.partner = query.value(0).toString();
+        row.level = query.value(1).toString();
+        row.matches = query.value(2).toInt();
+        row.matchesWon = query.value(3).toInt();
+        row.deals = query.value(4).toInt();
+        row.dealsWon = query.value(5).toInt();
+        row.moneyWon = query.value(6).toLongLong();
+        row.moneyLost = query.value(7).toLongLong();
+        row.biggestBank = query.value(8).toInt();
+        row.showdownsWon = query.value(9).toInt();
+        row.ownPasses = query.value(10).toInt();
+        row.partnerPasses = query.value(11).toInt();
+        row.ownRaises = query.value(12).toInt();
+        row.partnerRaises = query.value(13).toInt();
+        row.ownStoodPat = query.value(14).toInt();
+        row.partnerStoodPat = query.value(15).toInt();
+        rows.push_back(row);
+        all.matches += row.matches;
+        all.matchesWon += row.matchesWon;
+        all.deals += row.deals;
+        all.dealsWon += row.dealsWon;
+        all.moneyWon += row.moneyWon;
+        all.moneyLost += row.moneyLost;
+        all.biggestBank = std::max(all.biggestBank, row.biggestBank);
+        all.showdownsWon += row.showdownsWon;
+        all.ownPasses += row.ownPasses;
+        all.partnerPasses += row.partnerPasses;
+        all.ownRaises += row.ownRaises;
+        all.partnerRaises += row.partnerRaises;
+        all.ownStoodPat += row.ownStoodPat;
+        all.partnerStoodPat += row.partnerStoodPat;
+    }
+    rows.push_back(all);
+    return rows;
+}
+
+QString HistoryReader::journal(qint64 matchId) {
+    QString text;
+    for (const MatchRow& match : matches()) {
+        if (match.id != matchId) continue;
+        text += QCoreApplication::translate("History", "Матч %1, %2, партнер: %3%4. Начальные деньги: %5.\n")
+                    .arg(match.started,
+                         match.server ? QCoreApplication::translate("History", "сервер")
+                                      : QCoreApplication::translate("History", "клиент"),
+                         match.partner,
+                         match.level.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(match.level))
+                    .arg(match.startMoney);
+    }
+    for (const DealRow& deal : deals(matchId)) {
+        text += QCoreApplication::translate("History", "\nСдача %1. Мои карты: %2.\n")
+                    .arg(deal.number)
+                    .arg(deal.ownBefore);
+        for (const EventRow& event : events(deal.id)) {
+            QStringList parts{event.type};
+            if (event.side != 0) parts << sideName(event.side);
+            if (event.amount != 0) parts << QString::number(event.amount);
+            if (!event.cards.isEmpty()) parts << event.cards;
+            if (!event.text.isEmpty()) parts << QStringLiteral("«%1»").arg(event.text);
+            text += QStringLiteral("  ") + parts.join(QStringLiteral(", ")) + QLatin1Char('\n');
+        }
+        if (!deal.ownAfter.isEmpty())
+            text += QCoreApplication::translate("History", "  После обмена: %1.\n").arg(deal.ownAfter);
+        if (!deal.partnerShown.isEmpty())
+            text += QCoreApplication::translate("History", "  Карты партнера: %1.\n").arg(deal.partnerShown);
+        text += QCoreApplication::translate("History", "  Банк %1, у меня %2, у партнера %3.\n")
+                    .arg(deal.bank)
+                    .arg(deal.ownMoney)
+                    .arg(deal.partnerMoney);
+    }
+    return text;
+}

@@ -1,0 +1,376 @@
+// The store against its own small records: what it writes, the schema's versions, and every fault
+// it meets ends in one message with play going on and nothing written lost.
+#include "game/history/HistoryReader.h"
+#include "game/history/HistorySchema.h"
+#include "game/history/HistoryWriter.h"
+#include "game/history/SqliteHistory.h"
+#include "tests/history/StoreRows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+struct Faults {
+    std::vector<std::pair<HistoryFault, QString>> seen;
+    void watch(HistoryWriter& writer) {
+        QObject::connect(&writer, &HistoryWriter::fault, [this](HistoryFault fault, const QString& detail) {
+            seen.emplace_back(fault, detail);
+        });
+    }
+};
+
+// A match of two deals written to the file; the faults met on the way.
+std::vector<std::pair<HistoryFault, QString>> WriteTwoDeals(const QString& path, int busyTimeout) {
+    Faults faults;
+    HistoryWriter writer(path, busyTimeout);
+    faults.watch(writer);
+    writer.beginMatch(SampleMatch());
+    writer.recordDeal(SampleDeal(1));
+    writer.recordDeal(SampleDeal(2));
+    writer.close();
+    return faults.seen;
+}
+
+int Count(const QString& path, const QString& table) {
+    RawDb raw(path);
+    return raw.value(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("history.sqlite")); }
+};
+
+} // namespace
+
+TEST_F(StoreTest, WritesTheMatchAndItsDealsAsTheyAreWithOutsideTextBound) {
+    const QString hostile = QStringLiteral("x'); DROP TABLE deal; --");
+    {
+        HistoryWriter writer(path(), 1000);
+        Faults faults;
+        faults.watch(writer);
+        MatchInfo match = SampleMatch(hostile);
+        match.level = QStringLiteral("strong");
+        writer.beginMatch(match);
+        DealRecord deal = SampleDeal(1);
+        deal.events.push_back(
+            {QStringLiteral("chat"), 2, 0, QString(), QStringLiteral("'; DELETE FROM match; --")});
+        writer.recordDeal(deal);
+        writer.recordDeal(SampleDeal(2));
+        writer.endMatch(MatchEnding::Leave);
+        writer.close();
+        EXPECT_TRUE(faults.seen.empty());
+    }
+    HistoryReader reader(path());
+    ASSERT_TRUE(reader.isOpen()) << reader.error().toStdString();
+    const auto matches = reader.matches();
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].partner, hostile);
+    EXPECT_EQ(matches[0].level, QStringLiteral("strong"));
+    EXPECT_EQ(matches[0].ending, QStringLiteral("leave"));
+    EXPECT_EQ(matches[0].deals, 2);
+    const auto deals = reader.deals(matches[0].id);
+    ASSERT_EQ(deals.size(), 2u);
+    const DealRecord first = SampleDeal(1);
+    EXPECT_EQ(deals[0].ownBefore, first.ownBefore);
+    EXPECT_EQ(deals[0].ownAfter, first.ownAfter);
+    EXPECT_EQ(deals[0].partnerShown, first.partnerShown);
+    EXPECT_EQ(deals[0].bank, first.bank);
+    EXPECT_EQ(deals[1].ownMoney, SampleDeal(2).ownMoney);
+    const auto events = reader.events(deals[0].id);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[3].text, QStringLiteral("'; DELETE FROM match; --"));
+    EXPECT_EQ(events[1].amount, 10);
+    RawDb raw(path());
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchema::version());
+}
+
+TEST_F(StoreTest, AnOlderSchemaIsMigratedKeepingItsRows) {
+    {
+        RawDb raw(path());
+        QSqlError error;
+        ASSERT_TRUE(HistorySchema::migrate(raw.db(), error, 1)) << error.text().toStdString();
+        ASSERT_TRUE(raw.exec(QStringLiteral(
+            "INSERT INTO match (started, role, partner, start_money, raise_limit, jokers, sorting) "
+            "VALUES ('2026-01-01T00:00:00Z', 'client', 'old', 200, 2, 0, 0)")));
+    }
+    {
+        HistoryWriter writer(path(), 1000);
+        writer.beginMatch(SampleMatch());
+        writer.close();
+    }
+    RawDb raw(path());
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), HistorySchema::version());
+    EXPECT_EQ(
+        raw.value(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'deal_by_match'")).toInt(),
+        1);
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT partner FROM match ORDER BY id LIMIT 1")).toString(),
+              QStringLiteral("old"));
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT COUNT(*) FROM match")).toInt(), 2);
+}
+
+TEST_F(StoreTest, ANewerSchemaIsReadButNeverWritten) {
+    {
+        RawDb raw(path());
+        QSqlError error;
+        ASSERT_TRUE(HistorySchema::migrate(raw.db(), error));
+        ASSERT_TRUE(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(HistorySchema::version() + 1)));
+    }
+    const QByteArray before = [&] {
+        QFile file(path());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    const auto faults = WriteTwoDeals(path(), 1000);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].first, HistoryFault::Newer);
+    EXPECT_FALSE(historyFaultText(HistoryFault::Newer, path()).isEmpty());
+    EXPECT_EQ(Count(path(), QStringLiteral("match")), 0);
+    HistoryReader reader(path());
+    EXPECT_TRUE(reader.isOpen());
+    QFile file(path());
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(file.readAll(), before);
+}
+
+// A file that is not a sound database is put aside whole and a new one started.
+struct DamagedCase {
+    const char* name;
+    QByteArray (*damage)(const QByteArray& sound); // from the bytes of a sound history
+};
+
+class DamagedFileTest : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFileTest, IsKeptAsideAndANewFileHoldsTheDeals) {
+    {
+        HistoryWriter writer(path(), 1000);
+        writer.beginMatch(SampleMatch());
+        for (int n = 1; n <= 40; ++n)
+            writer.recordDeal(SampleDeal(n, 5, 200));
+        writer.close();
+        RawDb raw(path());
+        raw.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = GetParam().damage(file.readAll());
+    file.close();
+    QFile::remove(path() + QStringLiteral("-wal"));
+    QFile::remove(path() + QStringLiteral("-shm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(damaged);
+    file.close();
+
+    Faults faults;
+    {
+        HistoryWriter writer(path(), 1000);
+        faults.watch(writer);
+        writer.beginMatch(SampleMatch(QStringLiteral("after")));
+        writer.recordDeal(SampleDeal(1));
+        writer.recordDeal(SampleDeal(2));
+        writer.close();
+    }
+    ASSERT_EQ(faults.seen.size(), 1u);
+    EXPECT_EQ(faults.seen[0].first, HistoryFault::Damaged);
+    const QString aside = faults.seen[0].second;
+    EXPECT_TRUE(aside.startsWith(path() + QStringLiteral(".damaged-"))) << aside.toStdString();
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_EQ(Count(path(), QStringLiteral("deal")), 2);
+    RawDb raw(path());
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT partner FROM match")).toString(), QStringLiteral("after"));
+}
+
+const DamagedCase DamagedCases[] = {
+    {"NotADatabase",
+     [](const QByteArray&) { return QByteArray("these are notes, not a database\n").repeated(300); }},
+    {"Truncated", [](const QByteArray& sound) { return sound.left(sound.size() / 2); }},
+    {"PagesOverwritten",
+     [](const QByteArray& sound) {
+         QByteArray bytes = sound;
+         for (qsizetype at = 4096; at < bytes.size(); at += 4096)
+             bytes.replace(at, 64, QByteArray(64, '\x5a'));
+         return bytes;
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::ValuesIn(DamagedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, ALockedDatabaseDelaysTheDealsUntilItIsFree) {
+    {
+        HistoryWriter writer(path(), 1000);
+        writer.beginMatch(SampleMatch());
+        writer.close();
+    }
+    RawDb other(path());
+    ASSERT_TRUE(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    ASSERT_TRUE(
+        other.exec(QStringLiteral("INSERT INTO match (started, role, partner, start_money, raise_limit, "
+                                  "jokers, sorting) VALUES ('x', 'server', 'other', 1, 2, 0, 0)")));
+    HistoryWriter writer(path(), 50);
+    Faults faults;
+    faults.watch(writer);
+    writer.beginMatch(SampleMatch());
+    writer.recordDeal(SampleDeal(1));
+    ASSERT_EQ(faults.seen.size(), 1u);
+    EXPECT_EQ(faults.seen[0].first, HistoryFault::Locked);
+    writer.recordDeal(SampleDeal(2));
+    EXPECT_EQ(faults.seen.size(), 1u) << "the same fault is told once";
+    EXPECT_EQ(writer.pending(), 3u);
+    ASSERT_TRUE(other.exec(QStringLiteral("COMMIT")));
+    writer.recordDeal(SampleDeal(3));
+    EXPECT_EQ(writer.pending(), 0u);
+    writer.close();
+    EXPECT_EQ(Count(path(), QStringLiteral("deal")), 3);
+    EXPECT_EQ(faults.seen.size(), 1u);
+}
+
+// A folder the program may not write: one message, the game goes on, nothing is created.
+class UnwritableFolderTest : public StoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnwritableFolderTest, GivesOneMessageAndPlayGoesOn) {
+    QString target;
+    if (QString::fromLatin1(GetParam()) == QLatin1String("ReadOnlyFolder")) {
+        if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        target = folder + QStringLiteral("/history.sqlite");
+    } else {
+        // No one, root included, makes folders under /proc.
+        target = QStringLiteral("/proc/self/zelmor/history.sqlite");
+    }
+    const auto faults = WriteTwoDeals(target, 50);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0].first, HistoryFault::ReadOnly);
+    EXPECT_FALSE(QFile::exists(target));
+}
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolderTest, ::testing::Values("ReadOnlyFolder", "ProcFolder"),
+                         [](const auto& info) { return std::string(info.param); });
+
+namespace {
+// Files of this process may not grow past `limit` bytes while it lives; a write past it fails.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = limit;
+        ok_ = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift() {
+        if (!ok_) return;
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+        ok_ = false;
+    }
+    bool ok() const { return ok_; }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+    bool ok_ = false;
+};
+} // namespace
+
+TEST_F(StoreTest, AFullDiskDelaysTheDealsUntilThereIsRoom) {
+    HistoryWriter writer(path(), 50);
+    Faults faults;
+    faults.watch(writer);
+    writer.beginMatch(SampleMatch());
+    writer.recordDeal(SampleDeal(1));
+    ASSERT_TRUE(faults.seen.empty());
+    const qint64 biggest =
+        std::max(QFileInfo(path()).size(), QFileInfo(path() + QStringLiteral("-wal")).size());
+    FileSizeLimit limit(static_cast<rlim_t>(biggest));
+    ASSERT_TRUE(limit.ok());
+    writer.recordDeal(SampleDeal(2, 20, 2000));
+    writer.recordDeal(SampleDeal(3, 20, 2000));
+    limit.lift();
+    ASSERT_EQ(faults.seen.size(), 1u);
+    EXPECT_EQ(faults.seen[0].first, HistoryFault::Full);
+    EXPECT_EQ(writer.pending(), 2u);
+    writer.recordDeal(SampleDeal(4));
+    EXPECT_EQ(writer.pending(), 0u);
+    writer.close();
+    RawDb raw(path());
+    EXPECT_EQ(raw.value(QStringLiteral("SELECT group_concat(number) FROM deal")).toString(),
+              QStringLiteral("1,2,3,4"));
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
+TEST_F(StoreTest, TheThreadedStoreWritesEverythingBeforeItIsGoneAndTellsFaultsOnItsOwnThread) {
+    {
+        SqliteHistory history(path());
+        QSignalSpy stored(&history, &SqliteHistory::dealStored);
+        history.beginMatch(SampleMatch());
+        for (int n = 1; n <= 10; ++n)
+            history.recordDeal(SampleDeal(n));
+        history.endMatch(MatchEnding::Ruin);
+        history.waitWritten();
+        EXPECT_TRUE(stored.wait(5000) || stored.size() == 10);
+    }
+    EXPECT_EQ(Count(path(), QStringLiteral("deal")), 10);
+    EXPECT_EQ(Count(path(), QStringLiteral("event")), 30);
+
+    SqliteHistory blocked(QStringLiteral("/proc/self/zelmor/history.sqlite"));
+    QSignalSpy faults(&blocked, &SqliteHistory::fault);
+    blocked.beginMatch(SampleMatch());
+    blocked.waitWritten();
+    ASSERT_TRUE(faults.wait(5000));
+    EXPECT_EQ(faults.size(), 1);
+    EXPECT_TRUE(faults.at(0).at(1).toString().contains(QStringLiteral("нет права записи")));
+}
+
+TEST(StorePath, FollowsXdgDataHome) {
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/data/home");
+    EXPECT_EQ(SqliteHistory::defaultPath(), QStringLiteral("/data/home/zelmor/history.sqlite"));
+    qputenv("XDG_DATA_HOME", "relative");
+    EXPECT_EQ(SqliteHistory::defaultPath(),
+              QDir::homePath() + QStringLiteral("/.local/share/zelmor/history.sqlite"));
+    qputenv("XDG_DATA_HOME", saved);
+    if (saved.isEmpty()) qunsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(StoreTest, AProgramKilledWhileWritingLosesAtMostTheDealInHand) {
+    QProcess helper;
+    helper.start(QStringLiteral(ZELMOR_KILL_HELPER), {path()});
+    ASSERT_TRUE(helper.waitForStarted());
+    QByteArray out;
+    int told = 0;
+    while (told < 30 && helper.waitForReadyRead(10000)) {
+        out += helper.readAllStandardOutput();
+        const auto lines = out.split('\n');
+        for (const QByteArray& line : lines)
+            if (line.startsWith("stored ")) told = std::max(told, line.mid(7).toInt());
+    }
+    ASSERT_GE(told, 30);
+    helper.kill(); // SIGKILL, wherever it stands
+    helper.waitForFinished();
+
+    RawDb raw(path());
+    EXPECT_EQ(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    const auto deals = raw.rows(
+        QStringLiteral("SELECT number, (SELECT COUNT(*) FROM event WHERE deal_id = deal.id) FROM deal "
+                       "ORDER BY number"));
+    ASSERT_GE(static_cast<int>(deals.size()), told);
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+        const int number = deals[i][0].toInt();
+        EXPECT_EQ(number, static_cast<int>(i) + 1) << "every deal before the last is there";
+        EXPECT_EQ(deals[i][1].toInt(), number % 7 + 1) << "deal " << number << " is whole";
+    }
+}
