@@ -50,6 +50,12 @@ MatchResult PlayMatch(const MatchPlan& plan) {
     server.table.answers.settings = plan.settings;
     server.game.setPort(0);
     server.seat.setDealLimit(plan.deals);
+    server.seat.decided = [&result](const BotSeat::Decision& decision) {
+        result.serverDecisions.push_back(decision);
+    };
+    client.seat.decided = [&result](const BotSeat::Decision& decision) {
+        result.clientDecisions.push_back(decision);
+    };
     for (BotCopy* copy : {&server, &client}) {
         copy->game.setRemarkNumber([] { return 0; });
         copy->table.told = [](const QString&) {};
@@ -117,7 +123,5 @@ MatchResult PlayMatch(const MatchPlan& plan) {
             result.problem = QStringLiteral("deal %1: the server holds %2, the client %3")
                                  .arg(i + 1)
                                  .arg(Describe(serverSettled[i]), Describe(clientSettled[i]));
-    result.serverDecisions = server.seat.decisions();
-    result.clientDecisions = client.seat.decisions();
     return result;
 }

@@ -157,7 +157,7 @@ void BotSeat::act(Due now) {
         const strategy::DrawMask mask = player_->draw(seen);
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         if (afterDecision) afterDecision();
-        decisions_.push_back({Decision::Kind::Draw, deal, mask & 0x1F, took.count()});
+        if (decided) decided({Decision::Kind::Draw, deal, mask & 0x1F, took.count()});
         for (int slot = 0; slot < 5; ++slot)
             if (strategy::replaces(mask, slot)) game_.Card2Click(slot);
         game_.Button4Click();
@@ -171,7 +171,7 @@ void BotSeat::act(Due now) {
         const auto took = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         if (afterDecision) afterDecision();
         bet = strategy::legalize(seen, bet);
-        decisions_.push_back({Decision::Kind::Bet, deal, bet.actionCode(), took.count()});
+        if (decided) decided({Decision::Kind::Bet, deal, bet.actionCode(), took.count()});
         pressBet(bet);
         break;
     }

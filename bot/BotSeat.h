@@ -11,7 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class Game;
 
@@ -37,8 +36,10 @@ public:
     // Called around every decision; a test uses them to change what the seat must not look at.
     std::function<void()> beforeDecision;
     std::function<void()> afterDecision;
-
-    const std::vector<Decision>& decisions() const { return decisions_; }
+    // Told of every decision as it is taken. The seat keeps no record of its own, so a long match
+    // holds no more memory than a short one; whoever wants the record (the duel tool, the tests)
+    // gathers it here.
+    std::function<void(const Decision&)> decided;
     // The table as this seat's player sees it right now.
     strategy::SeatView view() const;
 
@@ -66,7 +67,6 @@ private:
     QTimer thinkTimer_;
     Due thinkingAbout_ = Due::None;
     bool lookScheduled_ = false;
-    std::vector<Decision> decisions_;
 
     // What this seat has already passed on to its player.
     int seenDealsBegun_ = 0;
