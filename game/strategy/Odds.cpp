@@ -100,14 +100,16 @@ PartnerTables buildPartnerTables(bool jokersOn) {
     Random random(jokersOn ? 0x5EED0001 : 0x5EED0000);
     std::vector<CardCode> deck = unseenCards(jokersOn, Codes{});
     std::array<std::vector<std::uint32_t>, 6> byDrawn;
-    std::vector<std::uint32_t> any;
+    std::vector<std::uint32_t> any, dealt;
     any.reserve(SimulatedDeals);
+    dealt.reserve(SimulatedDeals);
     std::array<int, CategoryCount> categories{};
     for (int deal = 0; deal < SimulatedDeals; ++deal) {
         // The first ten cards of a fresh shuffle: a hand and the cards its draw takes.
         for (int i = 0; i < 10; ++i)
             std::swap(deck[i], deck[i + random.below(static_cast<std::uint32_t>(deck.size() - i))]);
         Codes hand{deck[0], deck[1], deck[2], deck[3], deck[4]};
+        dealt.push_back(strengthOf(hand).key);
         const DrawMask mask = plainDraw(hand);
         for (int slot = 0; slot < 5; ++slot)
             if (replaces(mask, slot)) hand[slot] = deck[5 + slot];
@@ -124,6 +126,7 @@ PartnerTables buildPartnerTables(bool jokersOn) {
         tables.byDrawn[drawn] = StrengthTable(byDrawn[drawn].size() >= 200 ? byDrawn[drawn] : any);
     }
     tables.any = StrengthTable(std::move(any));
+    tables.dealt = StrengthTable(std::move(dealt));
     int atLeast = 0;
     for (int category = CategoryCount - 1; category >= 0; --category) {
         atLeast += categories[category];
@@ -144,10 +147,32 @@ const PartnerTables& partnerTables(bool jokersOn) {
     return withoutJokers;
 }
 
-std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const StrengthTable& partner,
-                                   const RaiseRange& range, Random& random, int samples) {
+namespace {
+
+// Calls visit with every set of `size` distinct indices below `count`, in ascending order.
+template <typename Visit> void forEachSet(int count, int size, Visit&& visit) {
+    int chosen[5];
+    for (int i = 0; i < size; ++i)
+        chosen[i] = i;
+    for (;;) {
+        visit(chosen);
+        int i = size - 1;
+        while (i >= 0 && chosen[i] == count - size + i)
+            --i;
+        if (i < 0) return;
+        ++chosen[i];
+        for (int j = i + 1; j < size; ++j)
+            chosen[j] = chosen[j - 1] + 1;
+    }
+}
+
+} // namespace
+
+std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const ShareOfKey& share, Random& random,
+                                   int samples) {
     const std::vector<CardCode> unseen = unseenCards(jokersOn, own);
     const int count = static_cast<int>(unseen.size());
+    std::vector<CardCode> pool = unseen;
     std::array<double, 32> chances{};
     for (int mask = 0; mask < 32; ++mask) {
         int slots[5];
@@ -165,55 +190,34 @@ std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const Streng
         Codes hand = own;
         double sum = 0;
         long outcomes = 0;
-        auto score = [&] {
-            sum += range.winChance(partner.winShare(strengthOf(hand).key));
-            ++outcomes;
-        };
-        switch (drawn) {
-        case 0:
-            score();
-            break;
-        case 1:
-            for (int a = 0; a < count; ++a) {
-                hand[slots[0]] = unseen[a];
-                score();
-            }
-            break;
-        case 2:
-            for (int a = 0; a < count; ++a) {
-                hand[slots[0]] = unseen[a];
-                for (int b = a + 1; b < count; ++b) {
-                    hand[slots[1]] = unseen[b];
-                    score();
-                }
-            }
-            break;
-        case 3:
-            for (int a = 0; a < count; ++a) {
-                hand[slots[0]] = unseen[a];
-                for (int b = a + 1; b < count; ++b) {
-                    hand[slots[1]] = unseen[b];
-                    for (int c = b + 1; c < count; ++c) {
-                        hand[slots[2]] = unseen[c];
-                        score();
-                    }
-                }
-            }
-            break;
-        default: {
-            std::vector<CardCode> pool = unseen;
+        if (drawn <= 3) {
+            forEachSet(count, drawn, [&](const int* chosen) {
+                for (int i = 0; i < drawn; ++i)
+                    hand[slots[i]] = unseen[chosen[i]];
+                sum += share(strengthOf(hand).key);
+                ++outcomes;
+            });
+        } else {
+            pool = unseen;
             for (int sample = 0; sample < samples; ++sample) {
                 for (int i = 0; i < drawn; ++i) {
                     std::swap(pool[i], pool[i + random.below(static_cast<std::uint32_t>(count - i))]);
                     hand[slots[i]] = pool[i];
                 }
-                score();
+                sum += share(strengthOf(hand).key);
+                ++outcomes;
             }
-        }
         }
         chances[mask] = outcomes > 0 ? sum / static_cast<double>(outcomes) : 0;
     }
     return chances;
+}
+
+std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const StrengthTable& partner,
+                                   const RaiseRange& range, Random& random, int samples) {
+    return drawChances(
+        own, jokersOn, [&](std::uint32_t key) { return range.winChance(partner.winShare(key)); }, random,
+        samples);
 }
 
 BestDraw bestDraw(const std::array<double, 32>& chances) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace strategy {
@@ -34,6 +35,8 @@ private:
 struct PartnerTables {
     std::array<StrengthTable, 6> byDrawn;
     StrengthTable any;
+    // The hands as dealt, before any draw: what a partner holds who stands pat whatever it has.
+    StrengthTable dealt;
     std::array<double, 6> drawnShare{}; // how often a typical partner exchanges 0..5 cards
     // The share of final hands of each category and better (index: categoryOf), over all draws.
     std::array<double, CategoryCount> categoryTail{};
@@ -64,6 +67,11 @@ DrawMask plainDraw(const Codes& own);
 // never better than keeping it and is given -1.
 std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const StrengthTable& partner,
                                    const RaiseRange& range, Random& random, int samples);
+
+// The same with the chance of winning of each final hand given by its key.
+using ShareOfKey = std::function<double(std::uint32_t key)>;
+std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const ShareOfKey& share, Random& random,
+                                   int samples);
 
 // The best entry of drawChances (the fewest cards exchanged among equals).
 struct BestDraw {
