@@ -28,6 +28,25 @@ void PartnerModel::showedAfterCall(double share) {
     calledShares_ += share;
 }
 
+void PartnerModel::drew(bool stoodPat) {
+    ++draws_;
+    if (stoodPat) ++pats_;
+}
+
+void PartnerModel::showedPat(bool made) {
+    ++patsShown_;
+    if (!made) ++weakPatsShown_;
+}
+
+double PartnerModel::patBluffShare(double typicalPat) const {
+    // Ten typical draws and four typical pat showdowns of weight before any are seen.
+    constexpr double DrawsPrior = 10, ShownPrior = 4, TypicalPatBluff = 0.1;
+    const double patRate = (pats_ + typicalPat * DrawsPrior) / (draws_ + DrawsPrior);
+    const double byRate = 1 - typicalPat * (1 - TypicalPatBluff) / patRate;
+    const double byShown = (weakPatsShown_ + TypicalPatBluff * ShownPrior) / (patsShown_ + ShownPrior);
+    return std::clamp(std::max(byRate, byShown), TypicalPatBluff, 0.95);
+}
+
 double PartnerModel::raiseThreshold(int round) const {
     // Raising hands spread evenly above the threshold average halfway between it and the top.
     const double mean =

@@ -17,6 +17,10 @@ public:
     // after the draw.
     void showedAfterRaise(int round, double share);
     void showedAfterCall(double share);
+    // The partner's draw was announced (it exchanged no card: stood pat), and a showdown showed
+    // a hand it had stood pat with, made (a straight or better) or not.
+    void drew(bool stoodPat);
+    void showedPat(bool made);
 
     // How often the partner passes when this seat raises in the round.
     int raisesAnswered(int round) const { return raisesAnswered_[round]; }
@@ -27,6 +31,10 @@ public:
     double bluffWeight(int round) const;
     // The average share of the hands the partner calls a raise with.
     double callShare() const { return (calledShares_ + 0.6 * 3) / (calls_ + 3.0); }
+    // The part of the partner's pat hands that are not made hands, given how often a typical
+    // partner stands pat (typicalPat): a partner that stands pat more often than the made hands
+    // come cannot hold one every time, and the pat hands shown down say so directly.
+    double patBluffShare(double typicalPat) const;
 
 private:
     int raisesAnswered_[2] = {0, 0};
@@ -36,6 +44,10 @@ private:
     int weakRaises_[2] = {0, 0};
     int calls_ = 0;
     double calledShares_ = 0;
+    int draws_ = 0;
+    int pats_ = 0;
+    int patsShown_ = 0;
+    int weakPatsShown_ = 0;
 };
 
 } // namespace strategy

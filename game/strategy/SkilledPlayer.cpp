@@ -31,14 +31,16 @@ constexpr Thresholds AfterDraw{0.70, 0.62, 0.84, 0.03};
 constexpr double TypicalRaiseThreshold[2] = {0.40, 0.50};
 constexpr double TypicalBluff[2] = {0.20, 0.15};
 
-const StrengthTable& tableFor(const SeatView& view) {
-    const PartnerTables& tables = partnerTables(view.jokersOn);
-    if (view.afterDraw && view.partnerDrew >= 0 && view.partnerDrew <= 5)
-        return tables.byDrawn[view.partnerDrew];
-    return tables.any;
-}
-
 } // namespace
+
+double SkilledPlayer::partnerShare(bool jokersOn, int partnerDrew, std::uint32_t key) const {
+    const PartnerTables& tables = partnerTables(jokersOn);
+    if (partnerDrew < 0 || partnerDrew > 5) return tables.any.winShare(key);
+    if (partnerDrew > 0) return tables.byDrawn[partnerDrew].winShare(key);
+    // A pat hand is a made hand or, as often as this partner's habits say, whatever it was dealt.
+    const double unmade = model_.patBluffShare(tables.drawnShare[0]);
+    return (1 - unmade) * tables.byDrawn[0].winShare(key) + unmade * tables.dealt.winShare(key);
+}
 
 void SkilledPlayer::startDeal(const SeatView& view) {
     dealt_ = view.own;
@@ -74,7 +76,8 @@ RaiseRange SkilledPlayer::partnerRange(const SeatView& view) const {
 double SkilledPlayer::winChance(const SeatView& view) {
     if (!dealKnown_ || (!view.afterDraw && view.own != dealt_)) startDeal(view);
     const RaiseRange range = partnerRange(view);
-    if (view.afterDraw) return range.winChance(tableFor(view).winShare(strengthOf(view.own).key));
+    if (view.afterDraw)
+        return range.winChance(partnerShare(view.jokersOn, view.partnerDrew, strengthOf(view.own).key));
     if (!haveChances_) {
         chances_ = drawChances(view.own, view.jokersOn, partnerTables(view.jokersOn).any, RaiseRange{},
                                random_, SampledDraws);
@@ -157,8 +160,13 @@ DrawMask SkilledPlayer::draw(const SeatView& view) {
     // The client draws knowing what the server exchanged: count against that draw's hands.
     std::array<double, 32> chances;
     if (view.partnerDrew >= 0 && view.partnerDrew <= 5) {
-        chances = drawChances(view.own, view.jokersOn, partnerTables(view.jokersOn).byDrawn[view.partnerDrew],
-                              partnerRange(view), random_, SampledDraws);
+        const RaiseRange range = partnerRange(view);
+        chances = drawChances(
+            view.own, view.jokersOn,
+            [&](std::uint32_t key) {
+                return range.winChance(partnerShare(view.jokersOn, view.partnerDrew, key));
+            },
+            random_, SampledDraws);
     } else {
         if (!haveChances_)
             chances_ = drawChances(view.own, view.jokersOn, partnerTables(view.jokersOn).any, RaiseRange{},
@@ -186,6 +194,10 @@ void SkilledPlayer::partnerActed(const SeatView& view, const PartnerAction& acti
     if (action.action == Action::Call && view.afterDraw) partnerCalledAfterDraw_ = true;
 }
 
+void SkilledPlayer::partnerDrew(const SeatView& view) {
+    if (view.partnerDrew >= 0) model_.drew(view.partnerDrew == 0);
+}
+
 void SkilledPlayer::dealEnded(const DealEnd& end) {
     const SeatView& view = end.view;
     if (end.outcome == DealOutcome::Showdown && view.partnerDrew >= 0 && view.partnerDrew <= 5 &&
@@ -195,7 +207,8 @@ void SkilledPlayer::dealEnded(const DealEnd& end) {
         // a raise before the draw among all final hands, as the chance before the draw is.
         const PartnerTables& tables = partnerTables(view.jokersOn);
         const std::uint32_t key = strengthOf(view.partnerShown).key;
-        const double share = tables.byDrawn[view.partnerDrew].winShare(key);
+        const double share = partnerShare(view.jokersOn, view.partnerDrew, key);
+        if (view.partnerDrew == 0) model_.showedPat(categoryOf(strengthOf(view.partnerShown).value) >= 4);
         if (partnerRaised_[0]) model_.showedAfterRaise(0, tables.any.winShare(key));
         if (partnerRaised_[1]) model_.showedAfterRaise(1, share);
         if (partnerCalledAfterDraw_) model_.showedAfterCall(share);

@@ -22,6 +22,7 @@ public:
     Bet bet(const SeatView& view) override;
     DrawMask draw(const SeatView& view) override;
     void partnerActed(const SeatView& view, const PartnerAction& action) override;
+    void partnerDrew(const SeatView& view) override;
     void dealEnded(const DealEnd& end) override;
 
     const PartnerModel& partnerModel() const { return model_; }
@@ -30,6 +31,9 @@ private:
     // The chance of winning against the partner's likely hands as the table now stands.
     double winChance(const SeatView& view);
     RaiseRange partnerRange(const SeatView& view) const;
+    // The share of the partner's likely final hands that a hand of this key beats, by the number of
+    // cards the partner exchanged (-1: not announced yet).
+    double partnerShare(bool jokersOn, int partnerDrew, std::uint32_t key) const;
     void startDeal(const SeatView& view);
     Bet open(const SeatView& view, double chance);
     Bet answer(const SeatView& view, double chance);

@@ -170,3 +170,42 @@ TEST(StrongLevel, LearnsFromTheAnnouncements) {
 
 } // namespace
 } // namespace strategy
+
+namespace strategy {
+namespace {
+
+// A pat hand is not always a made hand: a full house calls a pat partner's raise from the first
+// deal, and a partner seen standing pat on every deal is called down with far less.
+TEST_P(SkilledLevels, CallsAPatPartnersRaise) {
+    auto player = makePlayer(GetParam(), 7);
+    EXPECT_NE(answerRaise(*player, afterDrawView("9S 9H 9D 4C 4S", 0, 25, false)), Bet::pass());
+
+    auto fresh = makePlayer(GetParam(), 7);
+    const SeatView twoPairs = afterDrawView("QS QH 9D 9C 2S", 0, 25, false);
+    for (int deal = 0; deal < 40; ++deal) {
+        SeatView view = twoPairs;
+        view.afterDraw = false;
+        view.partnerDrew = 0;
+        fresh->dealStarted(view);
+        fresh->partnerDrew(view);
+        fresh->dealEnded(DealEnd{DealOutcome::PartnerPass, 1, view});
+    }
+    EXPECT_EQ(answerRaise(*fresh, twoPairs), Bet::call());
+}
+
+TEST(PartnerModel, ReadsPatHandsFromHowOftenThePartnerStandsPat) {
+    constexpr double TypicalPat = 0.05;
+    PartnerModel typical, always, shown;
+    for (int deal = 0; deal < 100; ++deal) {
+        typical.drew(deal % 20 == 0);
+        always.drew(true);
+    }
+    EXPECT_LT(typical.patBluffShare(TypicalPat), 0.2);
+    EXPECT_GT(always.patBluffShare(TypicalPat), 0.9);
+    for (int deal = 0; deal < 20; ++deal)
+        shown.showedPat(false);
+    EXPECT_GT(shown.patBluffShare(TypicalPat), 0.7);
+}
+
+} // namespace
+} // namespace strategy
