@@ -1,6 +1,10 @@
-// Duplicate matches between two levels on the bare table: every deck is played twice with the
-// seats swapped. Prints the first level's result per deal with a 95% interval.
-//   strategy_tune LEVEL_A LEVEL_B [PAIRS] [THREADS] [SEED] [RAISE_LIMIT] [JOKERS 0/1]
+// Duplicate matches on the bare table: every deck is played twice with the seats swapped. Prints
+// the first player's result per deal with a 95% interval, as the server, as the client and over
+// both seats of each pair. Either player is a level or a style of the gallery.
+//   strategy_tune A B [PAIRS] [THREADS] [SEED] [RAISE_LIMIT] [JOKERS 0/1]
+//   strategy_tune --gallery [PAIRS] [THREADS] [SEED] [RAISE_LIMIT] [JOKERS 0/1]
+// The gallery plays every level against every style.
+#include "Styles.h"
 #include "Table.h"
 
 #include "game/strategy/Random.h"
@@ -8,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,13 +21,19 @@ using namespace strategytune;
 
 namespace {
 
+// One duplicate pair: the first player's result as the server and as the client of the same deck.
+struct PairResult {
+    double asServer, asClient;
+};
+
 // One thread's share: a match of `pairs` deals in each seating, with decks from `seed`.
-std::vector<double> playShare(Level a, Level b, int pairs, std::uint64_t seed, TableSettings settings) {
-    auto a1 = makePlayer(a, seed * 4 + 1), b1 = makePlayer(b, seed * 4 + 2);
-    auto a2 = makePlayer(a, seed * 4 + 3), b2 = makePlayer(b, seed * 4 + 4);
+std::vector<PairResult> playShare(const std::string& a, const std::string& b, int pairs, std::uint64_t seed,
+                                  TableSettings settings) {
+    auto a1 = styles::makeContender(a, seed * 4 + 1), b1 = styles::makeContender(b, seed * 4 + 2);
+    auto a2 = styles::makeContender(a, seed * 4 + 3), b2 = styles::makeContender(b, seed * 4 + 4);
     BareTable first(settings, *a1, *b1), second(settings, *b2, *a2);
     Random random(seed);
-    std::vector<double> results;
+    std::vector<PairResult> results;
     std::array<CardCode, 54> deck;
     for (int pair = 0; pair < pairs; ++pair) {
         for (int i = 0; i < 54; ++i)
@@ -31,47 +42,82 @@ std::vector<double> playShare(Level a, Level b, int pairs, std::uint64_t seed, T
             std::swap(deck[i], deck[random.below(static_cast<std::uint32_t>(i + 1))]);
         const auto one = first.playDeal(deck);
         const auto two = second.playDeal(deck);
-        results.push_back((one[0] + two[1]) / 2.0);
+        results.push_back({static_cast<double>(one[0]), static_cast<double>(two[1])});
     }
     return results;
+}
+
+struct Interval {
+    double mean = 0, half = 0;
+};
+
+template <typename Value> Interval intervalOf(const std::vector<PairResult>& results, Value value) {
+    double sum = 0, squares = 0;
+    for (const PairResult& result : results) {
+        sum += value(result);
+        squares += value(result) * value(result);
+    }
+    const double count = static_cast<double>(results.size());
+    const double mean = sum / count;
+    return {mean, 1.96 * std::sqrt(std::max(0.0, squares / count - mean * mean) / (count - 1))};
+}
+
+std::vector<PairResult> duel(const std::string& a, const std::string& b, int pairs, int threads,
+                             std::uint64_t seed, TableSettings settings) {
+    std::vector<std::vector<PairResult>> shares(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back(
+            [&, t] { shares[t] = playShare(a, b, pairs / threads, seed * 1000 + t, settings); });
+    for (auto& worker : workers)
+        worker.join();
+    std::vector<PairResult> all;
+    for (const auto& share : shares)
+        all.insert(all.end(), share.begin(), share.end());
+    return all;
+}
+
+void printLine(const std::string& a, const std::string& b, const std::vector<PairResult>& results) {
+    const Interval server = intervalOf(results, [](const PairResult& r) { return r.asServer; });
+    const Interval client = intervalOf(results, [](const PairResult& r) { return r.asClient; });
+    const Interval both =
+        intervalOf(results, [](const PairResult& r) { return (r.asServer + r.asClient) / 2; });
+    std::printf("%-8s %-9s %6zu  %+7.2f ±%5.2f  %+7.2f ±%5.2f  %+7.2f ±%5.2f\n", a.c_str(), b.c_str(),
+                results.size(), server.mean, server.half, client.mean, client.half, both.mean, both.half);
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(
-            stderr, "usage: strategy_tune LEVEL_A LEVEL_B [PAIRS] [THREADS] [SEED] [RAISE_LIMIT] [JOKERS]\n");
+    const bool gallery = argc >= 2 && std::string(argv[1]) == "--gallery";
+    const int first = gallery ? 2 : 3;
+    if (argc < first) {
+        std::fprintf(stderr,
+                     "usage: strategy_tune A B [PAIRS] [THREADS] [SEED] [RAISE_LIMIT] [JOKERS]\n"
+                     "       strategy_tune --gallery [PAIRS] [THREADS] [SEED] [RAISE_LIMIT] [JOKERS]\n");
         return 2;
     }
-    const auto a = parseLevel(argv[1]), b = parseLevel(argv[2]);
-    if (!a || !b) {
-        std::fprintf(stderr, "unknown level\n");
-        return 2;
-    }
-    const int pairs = argc > 3 ? std::atoi(argv[3]) : 2000;
-    const int threads = argc > 4 ? std::atoi(argv[4]) : 4;
-    const std::uint64_t seed = argc > 5 ? std::strtoull(argv[5], nullptr, 10) : 1;
+    const int pairs = argc > first ? std::atoi(argv[first]) : 2000;
+    const int threads = std::max(1, argc > first + 1 ? std::atoi(argv[first + 1]) : 4);
+    const std::uint64_t seed = argc > first + 2 ? std::strtoull(argv[first + 2], nullptr, 10) : 1;
     TableSettings settings;
-    settings.raiseLimit = argc > 6 ? std::atoi(argv[6]) : 2; // "3 круга", the set-up's first choice
-    settings.jokersOn = argc > 7 ? std::atoi(argv[7]) != 0 : true;
-    std::vector<std::vector<double>> shares(threads);
-    std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t)
-        workers.emplace_back(
-            [&, t] { shares[t] = playShare(*a, *b, pairs / threads, seed * 1000 + t, settings); });
-    for (auto& worker : workers)
-        worker.join();
-    double sum = 0, squares = 0;
-    long count = 0;
-    for (const auto& share : shares)
-        for (const double value : share) {
-            sum += value;
-            squares += value * value;
-            ++count;
+    settings.raiseLimit = argc > first + 3 ? std::atoi(argv[first + 3]) : 2; // "3 круга", the first choice
+    settings.jokersOn = argc > first + 4 ? std::atoi(argv[first + 4]) != 0 : true;
+
+    std::printf("%-8s %-9s %6s  %14s  %14s  %14s   ($/deal of the first, 95%%)\n", "first", "second", "pairs",
+                "as server", "as client", "both seats");
+    if (!gallery) {
+        if (!styles::makeContender(argv[1], 0) || !styles::makeContender(argv[2], 0)) {
+            std::fprintf(stderr, "unknown level or style\n");
+            return 2;
         }
-    const double mean = sum / count;
-    const double deviation = std::sqrt((squares / count - mean * mean) / (count - 1));
-    std::printf("%s vs %s: %+.3f $/deal, 95%% interval %+.3f .. %+.3f over %ld deal pairs\n", argv[1],
-                argv[2], mean, mean - 1.96 * deviation, mean + 1.96 * deviation, count);
+        printLine(argv[1], argv[2], duel(argv[1], argv[2], pairs, threads, seed, settings));
+        return 0;
+    }
+    for (const Level level : {Level::Easy, Level::Middle, Level::Strong})
+        for (const styles::Style& style : styles::gallery()) {
+            const std::string a(levelName(level)), b(style.name);
+            printLine(a, b, duel(a, b, pairs, threads, seed, settings));
+        }
 }
