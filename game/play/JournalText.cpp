@@ -3,9 +3,11 @@
 #include "game/play/MatchEvent.h"
 
 #include "game/rules/Packet.h"
+#include "game/rules/Stakes.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <iterator>
 
 namespace {
 
@@ -131,12 +133,20 @@ QString Reason(const MatchEvent& event) {
     return tr("%1 у обоих, руки равны").arg(CombinationWords(winner));
 }
 
+// In the words of the server's settings dialog, which the client's player never sees.
 QString Settings(const MatchSettings& settings) {
-    const QString limit =
-        settings.raiseLimit >= 99 ? tr("без предела") : tr("%1 действий за круг").arg(settings.raiseLimit);
-    return tr("Условия матча: по %1 баксов на руки, ставки %2, джокеры %3, карты %4.")
-        .arg(Money(settings.startMoney), limit, settings.jokersOn ? tr("в колоде") : tr("убраны"),
-             settings.sortOn ? tr("сортируются") : tr("не сортируются"));
+    const auto zelmor = [](const char* text) { return QCoreApplication::translate("zelmor", text); };
+    static constexpr const char* LimitNames[] = {QT_TRANSLATE_NOOP("zelmor", "3 круга"),
+                                                 QT_TRANSLATE_NOOP("zelmor", "5 кругов"),
+                                                 QT_TRANSLATE_NOOP("zelmor", "Беспредел")};
+    static_assert(std::size(LimitNames) == RaiseLimits.size());
+    QString limit = QString::number(settings.raiseLimit);
+    for (std::size_t i = 0; i < RaiseLimits.size(); ++i)
+        if (RaiseLimits[i] == settings.raiseLimit) limit = zelmor(LimitNames[i]);
+    return tr("Условия матча: %1: %2, %3 %4 $, %5: %6, %7: %8.")
+        .arg(zelmor("Кол-во ставок"), limit, zelmor("Выдавать по"), Money(settings.startMoney),
+             zelmor("Игра"), settings.jokersOn ? zelmor("С жокерами") : zelmor("Без оных"),
+             zelmor("Сортировка"), settings.sortOn ? zelmor("Да") : zelmor("Нет"));
 }
 
 QString LeaveReasonWords(std::uint8_t reason) {
