@@ -1,6 +1,9 @@
 #include "game/history/HistoryReader.h"
 
+#include "game/history/EventColumns.h"
+
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,10 +35,10 @@ finals AS (
 ),
 actions AS (
     SELECT deal.match_id,
-           SUM(event.type = 'pass' AND event.side = 1) AS own_passes,
-           SUM(event.type = 'pass' AND event.side = 2) AS partner_passes,
-           SUM(event.type = 'raise' AND event.side = 1) AS own_raises,
-           SUM(event.type = 'raise' AND event.side = 2) AS partner_raises
+           SUM(event.kind = 'Pass' AND event.who = 1) AS own_passes,
+           SUM(event.kind = 'Pass' AND event.who = 2) AS partner_passes,
+           SUM(event.kind = 'Raise' AND event.who = 1) AS own_raises,
+           SUM(event.kind = 'Raise' AND event.who = 2) AS partner_raises
     FROM event JOIN deal ON deal.id = event.deal_id GROUP BY deal.match_id
 ),
 per_match AS (
@@ -58,17 +61,6 @@ SELECT partner, level, COUNT(*), SUM(won), SUM(deals), SUM(deals_won), SUM(money
        SUM(partner_raises), SUM(own_pat), SUM(partner_pat)
 FROM per_match GROUP BY partner, level ORDER BY partner, level
 )";
-
-QString sideName(int side) {
-    switch (side) {
-    case 1:
-        return QCoreApplication::translate("History", "я");
-    case 2:
-        return QCoreApplication::translate("History", "партнер");
-    default:
-        return {};
-    }
-}
 
 } // namespace
 
@@ -153,24 +145,20 @@ std::vector<DealRow> HistoryReader::deals(qint64 matchId) {
     return rows;
 }
 
-std::vector<EventRow> HistoryReader::events(qint64 dealId) {
-    std::vector<EventRow> rows;
+std::vector<MatchEvent> HistoryReader::events(qint64 dealId) {
+    std::vector<MatchEvent> rows;
     if (!open_) return rows;
     QSqlQuery query(QSqlDatabase::database(connection_));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT seq, type, side, amount, cards, text FROM event WHERE deal_id = ? ORDER BY seq"));
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM event WHERE deal_id = ? ORDER BY seq").arg(EventColumns::names()));
     query.addBindValue(dealId);
     query.exec();
+    std::vector<QVariant> values(EventColumns::count);
     while (query.next()) {
-        EventRow row;
-        row.seq = query.value(0).toInt();
-        row.type = query.value(1).toString();
-        row.side = query.value(2).toInt();
-        row.amount = query.value(3).toInt();
-        row.cards = query.value(4).toString();
-        row.text = query.value(5).toString();
-        rows.push_back(row);
+        for (int column = 0; column < EventColumns::count; ++column)
+            values[static_cast<std::size_t>(column)] = query.value(column);
+        if (const auto event = EventColumns::event(values)) rows.push_back(*event);
     }
     return rows;
 }
@@ -224,37 +212,22 @@ std::vector<PartnerStatistics> HistoryReader::statistics() {
 }
 
 QString HistoryReader::journal(qint64 matchId) {
-    QString text;
+    QStringList lines;
     for (const MatchRow& match : matches()) {
         if (match.id != matchId) continue;
-        text += QCoreApplication::translate("History", "Матч %1, %2, партнер: %3%4. Начальные деньги: %5.\n")
-                    .arg(match.started,
-                         match.server ? QCoreApplication::translate("History", "сервер")
-                                      : QCoreApplication::translate("History", "клиент"),
-                         match.partner,
-                         match.level.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(match.level))
-                    .arg(match.startMoney);
+        lines << QCoreApplication::translate("History", "Матч от %1, партнер: %2")
+                     .arg(QDateTime::fromString(match.started, Qt::ISODateWithMs)
+                              .toLocalTime()
+                              .toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                          partnerName(match.partner, match.level));
     }
-    for (const DealRow& deal : deals(matchId)) {
-        text += QCoreApplication::translate("History", "\nСдача %1. Мои карты: %2.\n")
-                    .arg(deal.number)
-                    .arg(deal.ownBefore);
-        for (const EventRow& event : events(deal.id)) {
-            QStringList parts{event.type};
-            if (event.side != 0) parts << sideName(event.side);
-            if (event.amount != 0) parts << QString::number(event.amount);
-            if (!event.cards.isEmpty()) parts << event.cards;
-            if (!event.text.isEmpty()) parts << QStringLiteral("«%1»").arg(event.text);
-            text += QStringLiteral("  ") + parts.join(QStringLiteral(", ")) + QLatin1Char('\n');
-        }
-        if (!deal.ownAfter.isEmpty())
-            text += QCoreApplication::translate("History", "  После обмена: %1.\n").arg(deal.ownAfter);
-        if (!deal.partnerShown.isEmpty())
-            text += QCoreApplication::translate("History", "  Карты партнера: %1.\n").arg(deal.partnerShown);
-        text += QCoreApplication::translate("History", "  Банк %1, у меня %2, у партнера %3.\n")
-                    .arg(deal.bank)
-                    .arg(deal.ownMoney)
-                    .arg(deal.partnerMoney);
-    }
-    return text;
+    for (const DealRow& deal : deals(matchId))
+        for (const MatchEvent& event : events(deal.id))
+            lines << JournalLine(event);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString partnerName(const QString& partner, const QString& level) {
+    if (level.isEmpty()) return partner;
+    return QStringLiteral("%1 (%2)").arg(partner, level);
 }

@@ -2,6 +2,8 @@
 // file read-only on the caller's thread; the writer may go on meanwhile (WAL).
 #pragma once
 
+#include "game/play/MatchEvent.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -32,14 +34,6 @@ struct DealRow {
     std::int32_t ownMoney = 0, partnerMoney = 0;
 };
 
-struct EventRow {
-    int seq = 0;
-    QString type;
-    int side = 0;
-    std::int32_t amount = 0;
-    QString cards, text;
-};
-
 // Figures over the matches against one partner (a computer partner per level), or over all.
 struct PartnerStatistics {
     QString partner; // empty for the line over all
@@ -66,10 +60,11 @@ public:
 
     std::vector<MatchRow> matches(); // newest first
     std::vector<DealRow> deals(qint64 matchId);
-    std::vector<EventRow> events(qint64 dealId);
+    // The deal's events as the game told them (kinds this program does not know are left out).
+    std::vector<MatchEvent> events(qint64 dealId);
     // One line per partner (by name, then level), then the line over all.
     std::vector<PartnerStatistics> statistics();
-    // The match as text: its settings, each deal's events, cards and money.
+    // The match as its journal showed it: the settings, then every stored event's line.
     QString journal(qint64 matchId);
 
 private:
@@ -77,3 +72,6 @@ private:
     bool open_ = false;
     QString error_;
 };
+
+// A partner as the statistics name it: the address or host name, a computer with its level.
+QString partnerName(const QString& partner, const QString& level);

@@ -1,6 +1,8 @@
-// What the history keeps of a match and of each of its deals. Plain values: a front end fills them
-// from what the game told it, the store writes them as they are.
+// What the history keeps of a match and of each of its deals. Plain values: HistoryRecorder fills
+// them from the game's events, the store writes them as they are.
 #pragma once
+
+#include "game/play/MatchEvent.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,15 +28,6 @@ enum class MatchEnding : std::uint8_t {
     PartnerLost, // the connection ended without a goodbye
 };
 
-// One event of a deal as the game told it: its type's name, whose it was and its fields.
-struct DealEvent {
-    QString type;            // the event type's name
-    int side = 0;            // 0 none, 1 this copy, 2 the partner
-    std::int32_t amount = 0; // the money it moved or named, 0 for none
-    QString cards;           // cards it showed, as card codes separated by spaces
-    QString text;            // any text it carried (an announcement, a chat message)
-};
-
 // One deal once it has ended.
 struct DealRecord {
     int number = 0;        // 1 for the first deal of the match
@@ -49,5 +42,5 @@ struct DealRecord {
     std::int32_t bank = 0;     // the bank as it was settled (0 when it stayed for the next deal)
     std::int32_t ownMoney = 0; // both money values after the deal
     std::int32_t partnerMoney = 0;
-    std::vector<DealEvent> events;
+    std::vector<MatchEvent> events; // as the game told them, from the deal's opening to its end
 };

@@ -9,7 +9,7 @@ namespace {
 // Step n takes the database from version n to n + 1. Never change a step once released: add one.
 const QStringList& steps() {
     static const QStringList list = {
-        // 1: matches, their deals and each deal's events.
+        // 1: matches, their deals and each deal's events with every field the game tells.
         QStringLiteral(R"(
 CREATE TABLE match (
     id INTEGER PRIMARY KEY,
@@ -44,10 +44,25 @@ CREATE TABLE deal (
 CREATE TABLE event (
     deal_id INTEGER NOT NULL REFERENCES deal(id),
     seq INTEGER NOT NULL,
-    type TEXT NOT NULL,
-    side INTEGER NOT NULL,
+    kind TEXT NOT NULL,
+    who INTEGER NOT NULL,
+    deal INTEGER NOT NULL,
+    own_money INTEGER NOT NULL,
+    partner_money INTEGER NOT NULL,
+    bank INTEGER NOT NULL,
     amount INTEGER NOT NULL,
-    cards TEXT NOT NULL,
+    paid INTEGER NOT NULL,
+    after_draw INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    exchanged INTEGER NOT NULL,
+    own_cards TEXT NOT NULL,
+    partner_cards TEXT NOT NULL,
+    own_value INTEGER NOT NULL,
+    partner_value INTEGER NOT NULL,
+    decider INTEGER NOT NULL,
+    own_rank INTEGER NOT NULL,
+    partner_rank INTEGER NOT NULL,
+    reason INTEGER NOT NULL,
     text TEXT NOT NULL,
     PRIMARY KEY (deal_id, seq)
 ) WITHOUT ROWID;

@@ -1,5 +1,6 @@
 #include "game/history/HistoryWriter.h"
 
+#include "game/history/EventColumns.h"
 #include "game/history/HistorySchema.h"
 
 #include <QDir>
@@ -239,17 +240,14 @@ bool HistoryWriter::writeDeal(const DealRecord& deal, QSqlError& error) {
     const qint64 dealId = done ? query.lastInsertId().toLongLong() : 0;
     if (done && !deal.events.empty()) {
         QSqlQuery event(db_);
-        event.prepare(QStringLiteral("INSERT INTO event (deal_id, seq, type, side, amount, cards, text) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        event.prepare(QStringLiteral("INSERT INTO event (deal_id, seq, %1) VALUES (?, ?%2)")
+                          .arg(EventColumns::names(), QStringLiteral(", ?").repeated(EventColumns::count)));
         for (std::size_t seq = 0; done && seq < deal.events.size(); ++seq) {
-            const DealEvent& e = deal.events[seq];
             event.bindValue(0, dealId);
             event.bindValue(1, static_cast<qint64>(seq));
-            event.bindValue(2, text(e.type));
-            event.bindValue(3, e.side);
-            event.bindValue(4, e.amount);
-            event.bindValue(5, text(e.cards));
-            event.bindValue(6, text(e.text));
+            const std::vector<QVariant> values = EventColumns::values(deal.events[seq]);
+            for (std::size_t column = 0; column < values.size(); ++column)
+                event.bindValue(static_cast<int>(column) + 2, values[column]);
             done = exec(event, error);
         }
     }

@@ -18,9 +18,15 @@ DealRecord SampleDeal(int number, int events, int textLength) {
     deal.bank = 10 * number;
     deal.ownMoney = 100 + number;
     deal.partnerMoney = 100 - number;
-    for (int i = 0; i < events; ++i)
-        deal.events.push_back({QStringLiteral("raise"), 1 + i % 2, 5 * (i + 1), QString(),
-                               QString(textLength, QLatin1Char('a' + i % 26))});
+    for (int i = 0; i < events; ++i) {
+        MatchEvent event;
+        event.kind = MatchEvent::Kind::Raise;
+        event.who = i % 2 == 0 ? Who::Own : Who::Partner;
+        event.deal = number;
+        event.amount = 5 * (i + 1);
+        event.text = QString(textLength, QLatin1Char('a' + i % 26));
+        deal.events.push_back(event);
+    }
     return deal;
 }
 

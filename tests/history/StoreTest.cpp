@@ -62,8 +62,11 @@ TEST_F(StoreTest, WritesTheMatchAndItsDealsAsTheyAreWithOutsideTextBound) {
         match.level = QStringLiteral("strong");
         writer.beginMatch(match);
         DealRecord deal = SampleDeal(1);
-        deal.events.push_back(
-            {QStringLiteral("chat"), 2, 0, QString(), QStringLiteral("'; DELETE FROM match; --")});
+        MatchEvent chat;
+        chat.kind = MatchEvent::Kind::Chat;
+        chat.who = Who::Partner;
+        chat.text = QStringLiteral("'; DELETE FROM match; --");
+        deal.events.push_back(chat);
         writer.recordDeal(deal);
         writer.recordDeal(SampleDeal(2));
         writer.endMatch(MatchEnding::Leave);
@@ -88,6 +91,7 @@ TEST_F(StoreTest, WritesTheMatchAndItsDealsAsTheyAreWithOutsideTextBound) {
     EXPECT_EQ(deals[1].ownMoney, SampleDeal(2).ownMoney);
     const auto events = reader.events(deals[0].id);
     ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[3].kind, MatchEvent::Kind::Chat);
     EXPECT_EQ(events[3].text, QStringLiteral("'; DELETE FROM match; --"));
     EXPECT_EQ(events[1].amount, 10);
     RawDb raw(path());
