@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -98,10 +97,23 @@ std::vector<std::vector<std::uint8_t>> RankMultisets(int size) {
     return all;
 }
 
-} // namespace
+// A sorted multiset of up to four ranks as one number, four bits a rank in order: the key that
+// numbers the multisets of four.
+unsigned PackedRanks(const std::vector<std::uint8_t>& ranks) {
+    unsigned packed = 0;
+    for (const std::uint8_t rank : ranks)
+        packed = packed << 4 | rank;
+    return packed;
+}
 
-void BuildCardHandTables(CardHandTables& tables) {
-    // Suits: what a slot adds to the counts, and what the counts and the order say of a flush.
+std::vector<std::uint8_t> WithRank(std::vector<std::uint8_t> ranks, int rank) {
+    ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), static_cast<std::uint8_t>(rank));
+    return ranks;
+}
+
+// What a slot adds to the suit counts, and what the counts and the order of the suits say of a
+// flush.
+void BuildSuitTables(CardHandTables& tables) {
     for (int code = 1; code <= 255; ++code) {
         const auto card = static_cast<CardCode>(code);
         const unsigned pair = SuitOf(card) | RankOf(card) << 8;
@@ -130,18 +142,15 @@ void BuildCardHandTables(CardHandTables& tables) {
             tables.oneOffMarks[index] = static_cast<std::uint8_t>(marked);
         }
     }
+}
 
-    // Ranks: number the multisets of three and four, then find the outcomes of every multiset of
-    // four and a fifth rank.
-    const auto threes = RankMultisets(3);
-    const auto fours = RankMultisets(4);
-    std::map<std::vector<std::uint8_t>, int> numberOfFour;
+// The steps from the ranks to their multiset's number: the first three ranks in any order to the
+// multiset of three, and a multiset of three with a fourth rank to the multiset of four.
+void BuildRankSteps(CardHandTables& tables, const std::vector<std::vector<std::uint8_t>>& threes,
+                    const std::vector<std::vector<std::uint8_t>>& fours) {
+    std::vector<int> numberOfFour(1u << 16, -1);
     for (std::size_t i = 0; i < fours.size(); ++i)
-        numberOfFour[fours[i]] = static_cast<int>(i);
-    const auto withRank = [](std::vector<std::uint8_t> ranks, int rank) {
-        ranks.insert(std::upper_bound(ranks.begin(), ranks.end(), rank), static_cast<std::uint8_t>(rank));
-        return ranks;
-    };
+        numberOfFour[PackedRanks(fours[i])] = static_cast<int>(i);
     for (std::size_t three = 0; three < threes.size(); ++three) {
         const std::vector<std::uint8_t>& ranks = threes[three];
         std::vector<std::uint8_t> order = ranks;
@@ -151,14 +160,27 @@ void BuildCardHandTables(CardHandTables& tables) {
         while (std::next_permutation(order.begin(), order.end()));
         for (int rank = 2; rank <= JokerRank; ++rank)
             tables.ranks4[three * RankRow + static_cast<std::size_t>(rank)] =
-                static_cast<std::uint16_t>(numberOfFour[withRank(ranks, rank)] * RankRow);
+                static_cast<std::uint16_t>(numberOfFour[PackedRanks(WithRank(ranks, rank))] * RankRow);
     }
+}
+
+// The outcomes of every multiset of four ranks with a fifth rank, without and with a flush.
+void BuildOutcomes(CardHandTables& tables, const std::vector<std::vector<std::uint8_t>>& fours) {
     for (std::size_t four = 0; four < fours.size(); ++four) {
         for (int rank = 2; rank <= JokerRank; ++rank) {
             const std::size_t index = four * RankRow + static_cast<std::size_t>(rank);
-            FillOutcomes(withRank(fours[four], rank), tables.outcomes[index], tables.flushOutcomes[index]);
+            FillOutcomes(WithRank(fours[four], rank), tables.outcomes[index], tables.flushOutcomes[index]);
         }
     }
+}
+
+} // namespace
+
+void BuildCardHandTables(CardHandTables& tables) {
+    BuildSuitTables(tables);
+    const auto fours = RankMultisets(4);
+    BuildRankSteps(tables, RankMultisets(3), fours);
+    BuildOutcomes(tables, fours);
 }
 
 } // namespace cardHands
