@@ -1,6 +1,7 @@
 // zelmor-bot: the computer partner of zelmor, a program without a window.
 #include "bot/BotCopy.h"
 #include "bot/BotOptions.h"
+#include "bot/LevelPreparation.h"
 
 #include "ZelmorVersion.h"
 
@@ -46,7 +47,12 @@ int main(int argc, char* argv[]) {
     const BotOptions& options = commandLine.options;
     const std::uint64_t seed = options.seeded ? options.seed : std::random_device{}();
 
-    BotCopy copy(strategy::makePlayer(options.level, seed), options.thinkMs);
+    // Listening or connecting comes first; the level's tables are built meanwhile and are ready
+    // once the partner is there, before its first record is handled.
+    LevelPreparation preparation(options.level);
+    BotCopy copy(strategy::makeUnpreparedPlayer(options.level, seed), options.thinkMs);
+    QObject::connect(&copy.game.link(), &Link::connected, &app, [&] { preparation.finish(); });
+    QObject::connect(&copy.game.link(), &Link::partnerAccepted, &app, [&] { preparation.finish(); });
     copy.table.answers.serve = options.serve;
     copy.table.answers.host = options.host;
     copy.table.answers.settings = options.settings;
@@ -83,11 +89,12 @@ int main(int argc, char* argv[]) {
     }
 
     QTimer::singleShot(0, &app, [&] {
-        if (options.serve)
-            QTimer::singleShot(0, &app, [&] {
+        QTimer::singleShot(0, &app, [&] {
+            if (options.serve)
                 if (const quint16 port = copy.game.link().serverPort())
                     Say(QStringLiteral("waiting for a partner on port %1").arg(port));
-            });
+            preparation.start();
+        });
         copy.game.FormActivate();
     });
     return app.exec();

@@ -51,13 +51,20 @@ std::optional<Level> parseLevel(std::string_view name) {
     return std::nullopt;
 }
 
-std::unique_ptr<Player> makePlayer(Level level, std::uint64_t seed) {
-    // The levels that read a typical partner's hands build those tables now (once per process,
-    // some tens of milliseconds), so that no decision of a match waits for them.
+void prepareLevel(Level level) {
     if (level == Level::Easy || level == Level::Middle || level == Level::Strong) {
         partnerTables(true);
         partnerTables(false);
     }
+}
+
+std::unique_ptr<Player> makePlayer(Level level, std::uint64_t seed) {
+    // Prepared now, so that no decision of a match waits.
+    prepareLevel(level);
+    return makeUnpreparedPlayer(level, seed);
+}
+
+std::unique_ptr<Player> makeUnpreparedPlayer(Level level, std::uint64_t seed) {
     switch (level) {
     case Level::Random:
         return std::make_unique<RandomPlayer>(seed);
