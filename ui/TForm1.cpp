@@ -57,6 +57,8 @@ QPushButton* BarButton(QWidget* parent, const char* name, const QString& caption
 }
 
 constexpr int StatusBarHeight = 19;
+// How long a shown window that is never painted waits before its start sequence runs anyway.
+constexpr int UnpaintedStartMs = 250;
 constexpr int ButtonBarHeight = 41;
 constexpr int SidePanelWidth = 59;
 
@@ -340,13 +342,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::event(QEvent* event) {
-    // The start sequence runs once, right after the first show; an activation that comes first
-    // counts the same. Either way it is queued, so it never runs inside a show or activation.
-    if (event->type() == QEvent::WindowActivate && !started_)
-        QTimer::singleShot(0, this, &TForm1::runStartSequenceOnce);
-    if (event->type() == QEvent::Show && !facesAhead_) {
+    // The start sequence runs once, right after the table's first paint, so that the table is on
+    // the screen before the dialogs are made and the connect dialog opens over it; the faces are
+    // decoded ahead from then on. A window shown or activated but never painted (never exposed)
+    // starts a moment later all the same. Either way it is queued, so it never runs inside a paint,
+    // a show or an activation.
+    const auto type = event->type();
+    if (type == QEvent::Paint && !facesAhead_) {
         facesAhead_ = true;
+        QTimer::singleShot(0, this, &TForm1::runStartSequenceOnce);
         QTimer::singleShot(0, this, [this] { loadFacesAhead(1); });
+    }
+    if ((type == QEvent::Show || type == QEvent::WindowActivate) && !startAssured_) {
+        startAssured_ = true;
+        QTimer::singleShot(UnpaintedStartMs, this, &TForm1::runStartSequenceOnce);
     }
     return QMainWindow::event(event);
 }

@@ -174,7 +174,8 @@ private:
     QColor tableColor_;
     QColor lastChosenColor_ = Qt::black;
     bool started_ = false;
-    bool facesAhead_ = false; // the faces' decoding has been started
+    bool facesAhead_ = false;   // first painted: the start sequence and the faces' decoding are queued
+    bool startAssured_ = false; // shown: the start sequence is queued to run even if nothing is painted
     bool closeQueried_ = false;
 
     QWidget* client;

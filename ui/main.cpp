@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,9 +168,7 @@ int main(int argc, char* argv[]) {
     form.setGame(&game);
     if (computer >= 0) form.playComputerOnStart(computer);
 
-    form.show();
-    // The start sequence runs once, right after the window is first shown.
-    QTimer::singleShot(0, &form, &TForm1::runStartSequenceOnce);
+    form.show(); // the start sequence runs once the table has been painted
     const int result = app.exec();
     form.setGame(nullptr); // the game goes first; nothing may reach it while the window goes
     return result;
