@@ -29,15 +29,14 @@ double Milliseconds() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// CPU time of the process so far, its threads together (the scheduler's account), in ms.
+// CPU time the process has used so far, all its threads together, those already ended too, in
+// milliseconds (the scheduler's own account: unlike the wall clock it hardly depends on what else
+// the machine runs).
 double CpuMilliseconds(pid_t pid) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/schedstat";
-    std::FILE* stat = std::fopen(path.c_str(), "r");
-    if (!stat) return -1;
-    unsigned long long running = 0;
-    const bool read = std::fscanf(stat, "%llu", &running) == 1;
-    std::fclose(stat);
-    return read ? static_cast<double>(running) / 1e6 : -1;
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 struct Sample {

@@ -1,11 +1,15 @@
 // Starts a program and times it to its first mapped top-level window, told by the X server's
-// MapNotify event rather than by polling; then, after a settling time, reads its resident memory.
+// MapNotify event rather than by polling, and to the first pixels drawn into that window (the
+// first damage the DAMAGE extension reports on it: the program's first paint reaching the
+// screen); then, after a settling time, reads its resident memory.
 //   map_timer [--settle MS] PROGRAM [ARGUMENTS...]
-// Prints one line: milliseconds to the map, resident kB, peak resident kB and the CPU milliseconds
-// the program had used when it was mapped. Meant for a private display (bench/game/startup.sh
-// starts one), where the program's windows are the only ones.
+// Prints one line: milliseconds to the map, resident kB, peak resident kB, the CPU milliseconds
+// the program had used when it was mapped, the milliseconds to the first paint and the CPU
+// milliseconds by then. Meant for a private display (bench/game/startup.sh starts one), where the
+// program's windows are the only ones.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <cerrno>
 #include <cmath>
@@ -14,11 +18,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <string>
 #include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,23 +64,14 @@ void ResidentKb(pid_t pid, long& resident, long& peak) {
     std::fclose(status);
 }
 
-// CPU time the process has used so far, all its threads together, in milliseconds (the scheduler's
-// own account: unlike the wall clock it hardly depends on what else the machine runs).
+// CPU time the process has used so far, all its threads together, those already ended too, in
+// milliseconds (the scheduler's own account: unlike the wall clock it hardly depends on what else
+// the machine runs).
 double CpuMilliseconds(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* folder = opendir(tasks.c_str());
-    if (!folder) return -1;
-    double total = 0;
-    while (const dirent* entry = readdir(folder)) {
-        if (entry->d_name[0] == '.') continue;
-        std::FILE* stat = std::fopen((tasks + "/" + entry->d_name + "/schedstat").c_str(), "r");
-        if (!stat) continue;
-        unsigned long long running = 0;
-        if (std::fscanf(stat, "%llu", &running) == 1) total += static_cast<double>(running) / 1e6;
-        std::fclose(stat);
-    }
-    closedir(folder);
-    return total;
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return -1;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 // Waits for the next X event up to the given time; false on time out.
@@ -92,6 +88,11 @@ bool NextEvent(Display* display, XEvent& event, double deadline) {
     }
     XNextEvent(display, &event);
     return true;
+}
+
+// A window may go before its damage object is made: such errors are no concern of ours.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
 }
 
 } // namespace
@@ -112,7 +113,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "map_timer: cannot open the display\n");
         return 1;
     }
-    // Top-level windows are the root's children: their maps arrive as substructure events.
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "map_timer: the display has no DAMAGE extension\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreError);
+    // Top-level windows are the root's children: their creation and maps arrive as substructure
+    // events. Each is watched for damage as soon as it is created, before anything can be drawn.
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
@@ -124,14 +132,33 @@ int main(int argc, char** argv) {
         std::perror(argv[first]);
         _exit(127);
     }
-    double mapped = -1, cpu = -1;
+    double mapped = -1, cpu = -1, painted = -1, paintCpu = -1;
+    Window window = None;
+    std::vector<std::pair<Window, double>> damaged; // first damage of each window, before its map
     XEvent event;
-    while (mapped < 0 && NextEvent(display, event, start + 20000)) {
-        if (event.type != MapNotify || event.xmap.override_redirect) continue;
-        const long owner = WindowPid(display, event.xmap.window);
-        if (owner == 0 || owner == child) {
-            mapped = Milliseconds() - start;
-            cpu = CpuMilliseconds(child);
+    while (painted < 0 && NextEvent(display, event, start + 20000)) {
+        if (event.type == CreateNotify && !event.xcreatewindow.override_redirect) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const Drawable drawable = reinterpret_cast<XDamageNotifyEvent&>(event).drawable;
+            if (window != None && drawable == window) {
+                painted = Milliseconds() - start;
+                paintCpu = CpuMilliseconds(child);
+            } else if (window == None) {
+                damaged.emplace_back(drawable, Milliseconds() - start);
+            }
+        } else if (event.type == MapNotify && !event.xmap.override_redirect && window == None) {
+            const long owner = WindowPid(display, event.xmap.window);
+            if (owner == 0 || owner == child) {
+                mapped = Milliseconds() - start;
+                cpu = CpuMilliseconds(child);
+                window = event.xmap.window;
+                for (const auto& [drawable, at] : damaged)
+                    if (drawable == window && painted < 0) {
+                        painted = at;
+                        paintCpu = cpu;
+                    }
+            }
         }
     }
     if (mapped >= 0) usleep(static_cast<useconds_t>(settleMs) * 1000);
@@ -141,10 +168,11 @@ int main(int argc, char** argv) {
     int status = 0;
     waitpid(child, &status, 0);
     XCloseDisplay(display);
-    if (mapped < 0) {
-        std::fprintf(stderr, "map_timer: %s mapped no window\n", argv[first]);
+    if (mapped < 0 || painted < 0) {
+        std::fprintf(stderr, "map_timer: %s %s\n", argv[first],
+                     mapped < 0 ? "mapped no window" : "painted nothing");
         return 1;
     }
-    std::printf("%.2f %ld %ld %.2f\n", mapped, resident, peak, cpu);
+    std::printf("%.2f %ld %ld %.2f %.2f %.2f\n", mapped, resident, peak, cpu, painted, paintCpu);
     return 0;
 }

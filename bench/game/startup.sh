@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
-# Start-up of the game against an empty Qt Widgets window built the same way, on a private Xvfb
-# display: the time from start to the first mapped window (the X server's map event, seen by
-# map_timer), the CPU time the program had used by then (steadier than the wall clock on a busy
-# machine) and the resident memory half a second later. The two programs run in turn, round by
-# round, so both see the same machine; the medians and their ratios are reported.
-# Both run under a private session bus, as in a desktop session: without one, every program that
+# Start-up of the game against its floor and an empty window, on a private Xvfb display. The floor
+# (floor_window) is a plain Qt program with the table's widgets and fonts and no game code: what
+# zelmor takes beyond it is its own. For each program: the time from start to the first mapped
+# window (the X server's map event, seen by map_timer) and to its first painted pixels (the first
+# damage on that window), the CPU time the program had used by each (steadier than the wall clock
+# on a busy machine) and the resident memory half a second later. The three run in turn, round by
+# round, so all see the same machine; the medians with their quartiles and the ratios of the
+# medians are reported.
+# All run under a private session bus, as in a desktop session: without one, every program that
 # makes a text widget before its window appears (the accessibility bridge asks the bus at once)
 # would spend milliseconds trying to start a bus, a cost no desktop pays. ZELMOR_NO_SESSION_BUS=1
-# measures without it.
+# measures without it. ZELMOR_XVFB_DISPLAY=N runs Xvfb on display :N rather than on a free one.
 #   bench/game/startup.sh [build-dir] [rounds]
 set -euo pipefail
 build=${1:-build}
 rounds=${2:-21}
 bin=$(cd "$build" && pwd)/bin
-for program in map_timer empty_window zelmor; do
+for program in map_timer empty_window floor_window zelmor; do
     [[ -x $bin/$program ]] || { echo "startup.sh: $bin/$program is missing; build it first" >&2; exit 1; }
 done
 
-# Xvfb picks a free display and writes its number once it accepts clients.
+# Xvfb picks a free display (or takes the one given) and writes its number once it accepts clients.
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+if [[ -n ${ZELMOR_XVFB_DISPLAY:-} ]]; then
+    Xvfb ":$ZELMOR_XVFB_DISPLAY" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+else
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+fi
 xvfb=$!
 workdir=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$workdir" "$displayfile"' EXIT
@@ -45,28 +52,37 @@ run() { (cd "$workdir" && "$bin/map_timer" "$@" 2>>"$workdir/messages.txt") || {
     cat "$workdir/messages.txt" >&2
     exit 1
 }; }
-run "$bin/empty_window" >/dev/null # the first start warms the file cache for both
-run "$bin/zelmor" >/dev/null
-: >"$workdir/empty.txt"
-: >"$workdir/zelmor.txt"
+programs=(empty_window floor_window zelmor)
+for program in "${programs[@]}"; do # the first start of each warms the file cache
+    run "$bin/$program" >/dev/null
+    : >"$workdir/$program.txt"
+done
 for _ in $(seq "$rounds"); do
-    run "$bin/empty_window" >>"$workdir/empty.txt"
-    run "$bin/zelmor" >>"$workdir/zelmor.txt"
+    for program in "${programs[@]}"; do
+        run "$bin/$program" >>"$workdir/$program.txt"
+    done
 done
 
-median() { # file, column
-    sort -n -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print v[int((NR + 1) / 2)] }'
+# The median and the quartiles of a column: "median q1 q3".
+quartiles() { # file, column
+    sort -n -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c }
+        END { print v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'
 }
-empty_ms=$(median "$workdir/empty.txt" 1)
-zelmor_ms=$(median "$workdir/zelmor.txt" 1)
-empty_cpu=$(median "$workdir/empty.txt" 4)
-zelmor_cpu=$(median "$workdir/zelmor.txt" 4)
-empty_kb=$(median "$workdir/empty.txt" 2)
-zelmor_kb=$(median "$workdir/zelmor.txt" 2)
-row='%-14s mapped median %7.2f ms   CPU by then %7.2f ms   resident median %7d kB\n'
-printf "$row" empty-window "$empty_ms" "$empty_cpu" "$empty_kb"
-printf "$row" zelmor "$zelmor_ms" "$zelmor_cpu" "$zelmor_kb"
-awk -v z="$zelmor_ms" -v e="$empty_ms" -v zc="$zelmor_cpu" -v ec="$empty_cpu" -v zk="$zelmor_kb" \
-    -v ek="$empty_kb" -v n="$rounds" 'BEGIN {
-    printf "ratio mapped %.2fx, CPU %.2fx (%d interleaved rounds); resident %+.1f MB\n", z / e, zc / ec, n,
-           (zk - ek) / 1024 }'
+median() { quartiles "$@" | cut -d ' ' -f 1; }
+
+echo "$rounds interleaved rounds; median [quartiles]"
+for program in "${programs[@]}"; do
+    file=$workdir/$program.txt
+    read -r map map1 map3 <<<"$(quartiles "$file" 1)"
+    read -r paint paint1 paint3 <<<"$(quartiles "$file" 5)"
+    printf '%-13s map %6.2f ms [%6.2f %6.2f] CPU %6.2f   first paint %6.2f ms [%6.2f %6.2f] CPU %6.2f   resident %6d kB\n' \
+        "$program" "$map" "$map1" "$map3" "$(median "$file" 4)" "$paint" "$paint1" "$paint3" \
+        "$(median "$file" 6)" "$(median "$file" 2)"
+done
+ratio() { # numerator program, denominator program, column
+    awk -v a="$(median "$workdir/$1.txt" "$3")" -v b="$(median "$workdir/$2.txt" "$3")" 'BEGIN { printf "%.2fx", a / b }'
+}
+for base in floor_window empty_window; do
+    echo "zelmor / ${base%_window}: map $(ratio zelmor $base 1) (CPU $(ratio zelmor $base 4)), first paint" \
+        "$(ratio zelmor $base 5) (CPU $(ratio zelmor $base 6))"
+done
