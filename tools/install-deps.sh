@@ -14,6 +14,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev li
 packages+=(libqt6sql6-sqlite)
 packages+=(qt6-charts-dev)
 packages+=(sqlite3)
+packages+=(libxdamage-dev) # the start-up benchmark's timer sees the first paint through DAMAGE
 for option in "$@"; do
     case "$option" in
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
