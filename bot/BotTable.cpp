@@ -42,7 +42,6 @@ void BotTable::RowCard(const Hand& hand, CardSide side, Row row) {
         if (row == Row::Bottom) {
             own_[i] = hand[i].Code;
             ownSides_[i] = side;
-            selected_[i] = false;
         } else {
             partnerFaces_[i] = hand[i].Code;
             partnerSides_[i] = side;
@@ -60,14 +59,6 @@ void BotTable::setCardSide(Row row, int slot, CardSide side) {
         partnerSides_[at] = side;
     }
     notify();
-}
-
-bool BotTable::cardSelected(int slot) const {
-    return slot >= 0 && slot <= 4 && selected_[static_cast<std::size_t>(slot)];
-}
-
-void BotTable::selectCard(int slot, bool selected) {
-    if (slot >= 0 && slot <= 4) selected_[static_cast<std::size_t>(slot)] = selected;
 }
 
 void BotTable::setText(TableText which, const QString& text) {

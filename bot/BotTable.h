@@ -67,8 +67,6 @@ public:
     void ShowMoney(std::int32_t bank, std::int32_t own, std::int32_t partner) override;
     void RowCard(const Hand& hand, CardSide side, Row row) override;
     void setCardSide(Row row, int slot, CardSide side) override;
-    bool cardSelected(int slot) const override;
-    void selectCard(int slot, bool selected) override;
     void setText(TableText which, const QString& text) override;
     void setStatus(const QString& text) override { status_ = text; }
     void setDealEnabled(bool enabled) override;
@@ -100,7 +98,6 @@ private:
     std::array<CardCode, 5> own_{};
     std::array<CardCode, 5> partnerFaces_{}; // the faces of the top row, lying down until turned up
     std::array<CardSide, 5> ownSides_{}, partnerSides_{};
-    std::array<bool, 5> selected_{};
     Buttons buttons_ = Buttons::DealOnly; // the window's bar before the start sequence
     bool dealEnabled_ = true;
     int standTag_ = 2;

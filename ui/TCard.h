@@ -40,7 +40,8 @@ public:
     // How many times the card has been painted; lets tests see that nothing was repainted.
     int paintCount() const { return paints_; }
 
-    // The selection mark of a bottom-row card: 1 selected for exchange, 0 not.
+    // The selection mark a bottom-row card shows: 1 raised as chosen for exchange, 0 not. The
+    // window writes what the game tells it; the game keeps the choice itself.
     int Tag = 0;
 
     QSize sizeHint() const override { return {CardWidth, CardHeight}; }

@@ -113,7 +113,6 @@ public:
     void RowCard(const Hand& hand, CardSide side, Row row) override;
     void setCardSide(Row row, int slot, CardSide side) override;
     void showChosenBack() override;
-    bool cardSelected(int slot) const override;
     void selectCard(int slot, bool selected) override;
     void repaintTable() override;
     void setText(TableText which, const QString& text) override;

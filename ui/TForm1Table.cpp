@@ -168,11 +168,6 @@ void TForm1::setCardSide(Row row, int slot, CardSide side) {
     if (row == Row::Bottom) accessibility::NotifyStateChanged(changeLabels[static_cast<std::size_t>(slot)]);
 }
 
-bool TForm1::cardSelected(int slot) const {
-    if (slot < 0 || slot > 4) return false;
-    return cards[static_cast<std::size_t>(slot)]->Tag == 1;
-}
-
 void TForm1::selectCard(int slot, bool selected) {
     if (slot < 0 || slot > 4) return;
     TCard* selectedCard = cards[static_cast<std::size_t>(slot)];

@@ -162,6 +162,9 @@ void Game::ClientSocket1Read(const Packet& record) {
 
 void Game::showHand(Hand& hand, CardSide side, Row row) {
     CompleteSlots(hand);
+    // A card dealt or drawn anew is no longer chosen; the front end clears its mark with the card
+    // but leaves a raised card where it is.
+    if (row == Row::Bottom) drawChoice_ = {};
     table.RowCard(hand, side, row);
 }
 

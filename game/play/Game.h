@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <functional>
 
 class Game : public QObject {
@@ -26,6 +27,9 @@ public:
     Packet& packet() { return buffer; }
     // What a player at this seat has been told: settings, betting, the partner's announcements.
     SeatFacts seatFacts() const;
+    // The own cards chosen for the draw, slot 0..4. The game keeps the choice; the table shows it.
+    using DrawChoice = std::array<bool, 5>;
+    const DrawChoice& drawChoice() const { return drawChoice_; }
 
     // Port used by both roles, DefaultPort unless --port says otherwise.
     static constexpr quint16 DefaultPort = 998;
@@ -56,7 +60,7 @@ public:
     void Button2Click();              // deal
     void Button5Click(int tag);       // a BetTag: raise, stand, pass or call
     void RadioGroup1Click(int index); // stake chosen, 0..4
-    void Card2Click(int slot);        // bottom-row card 0..4
+    void Card2Click(int slot);        // bottom-row card 0..4: chosen for the draw or released
     void Button4Click();              // draw
     void SendChat(const QString& text);
 
@@ -156,6 +160,7 @@ private:
     // Counts new matches and deals; a question whose answer comes back after it moved is moot.
     std::uint32_t matchMoment_ = 0;
     bool showdownDone_ = false; // one showdown per deal
+    DrawChoice drawChoice_{};   // cleared whenever the bottom row is shown anew
     struct {
         int partnerAnnouncements = 0;
         int partnerDrew = -1;

@@ -9,7 +9,9 @@
 
 void Game::Card2Click(int slot) {
     if (gs.ChangeMode == 0 || slot < 0 || slot > HandLast) return;
-    table.selectCard(slot, !table.cardSelected(slot));
+    bool& chosen = drawChoice_[static_cast<std::size_t>(slot)];
+    chosen = !chosen;
+    table.selectCard(slot, chosen);
 }
 
 void Game::Button4Click() {
@@ -19,15 +21,15 @@ void Game::Button4Click() {
         return;
     }
     Hand hand = gs.ownHand();
-    bool replaced[5] = {};
+    const DrawChoice replaced = drawChoice_;
+    drawChoice_ = {};
     for (int slot = 0; slot <= HandLast; ++slot) {
-        replaced[slot] = table.cardSelected(slot);
         table.selectCard(slot, false);
         table.setCardSide(Row::Bottom, slot, CardSide::Nothing);
     }
     int count = 0;
     for (int slot = 0; slot <= HandLast; ++slot) {
-        if (!replaced[slot]) continue;
+        if (!replaced[static_cast<std::size_t>(slot)]) continue;
         ++count;
         hand[slot].Code = gs.ownReserve()[slot]; // reserve entry i replaces slot i
     }

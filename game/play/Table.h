@@ -70,14 +70,14 @@ public:
         (void)bank, (void)own, (void)partner;
     }
     // Shows a complete hand on a row, each card with the given side. Showing a card clears its
-    // choice for exchange (cardSelected is false after it) but does not move a raised card back.
+    // mark of a choice for exchange but does not move a raised card back.
     virtual void RowCard(const Hand& hand, CardSide side, Row row) { (void)hand, (void)side, (void)row; }
     virtual void setCardSide(Row row, int slot, CardSide side) { (void)row, (void)slot, (void)side; }
     // Puts the card back the player chose on all ten cards (cards showing a face stay as they are).
     virtual void showChosenBack() {}
-    // The bottom row's cards chosen for exchange, slot 0..4: the front end holds the choice.
-    virtual bool cardSelected(int slot) const = 0;
-    virtual void selectCard(int slot, bool selected) = 0;
+    // Shows a bottom-row card, slot 0..4, as chosen for exchange (raised) or not. The game holds
+    // the choice (Game::drawChoice); the front end only shows it.
+    virtual void selectCard(int slot, bool selected) { (void)slot, (void)selected; }
     virtual void repaintTable() {} // at once: the row shows empty for a moment during a draw
     virtual void setText(TableText which, const QString& text) { (void)which, (void)text; } // plain text
     virtual void setStatus(const QString& text) { (void)text; }

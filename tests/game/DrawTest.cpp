@@ -48,6 +48,18 @@ TEST_F(Draw, SlotsOneAndThreeWhateverTheClickOrder) {
     EXPECT_EQ(client.gs().DrawsDone, 1);
 }
 
+TEST_F(Draw, TheGameKeepsTheChoiceWhateverTheTableShows) {
+    start({0, 2, 0, 1});
+    server.game.Card2Click(1);
+    server.game.Card2Click(3);
+    EXPECT_EQ(server.game.drawChoice(), (Game::DrawChoice{false, true, false, true, false}));
+    server.table.selected = {true, true, true, true, true}; // what the front end shows changes nothing
+    Act(server, client, [&] { server.game.Button4Click(); });
+    EXPECT_EQ(client.table.message, QStringLiteral("Я выкинул 2 Карт(ы)"));
+    EXPECT_EQ(server.game.drawChoice(), Game::DrawChoice{});
+    EXPECT_EQ(server.table.selected, (std::array<bool, 5>{}));
+}
+
 TEST_F(Draw, AllFiveTakeTheWholeReserveSorted) {
     start();
     Exchange(server, client, {0, 1, 2, 3, 4});

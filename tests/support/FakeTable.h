@@ -25,8 +25,8 @@ public:
     bool stakeShown = false;
     std::array<std::uint8_t, 10> sides{};
     std::array<CardCode, 10> codes{};
-    std::array<bool, 5> selected{};
-    int backsShown = 0; // times the chosen back was put on the cards
+    std::array<bool, 5> selected{}; // the bottom row's cards shown as chosen for exchange
+    int backsShown = 0;             // times the chosen back was put on the cards
     QString bankText = QStringLiteral("0000"), moneyTop, moneyBottom;
 
     QStringList informations, questions, errors;
@@ -56,7 +56,6 @@ public:
     void RowCard(const Hand& hand, CardSide side, Row row) override;
     void setCardSide(Row row, int slot, CardSide side) override;
     void showChosenBack() override { ++backsShown; }
-    bool cardSelected(int slot) const override { return selected.at(slot); }
     void selectCard(int slot, bool on) override { selected.at(slot) = on; }
     void repaintTable() override { ++tableRepaints; }
     void setText(TableText which, const QString& text) override;

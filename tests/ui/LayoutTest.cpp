@@ -74,7 +74,7 @@ TEST_F(TableLayout, MinimumSizeKeepsTheProportion) {
 
 TEST_F(TableLayout, RaisedCardStaysRaisedAcrossAResize) {
     form->selectCard(2, true);
-    EXPECT_TRUE(form->cardSelected(2));
+    EXPECT_EQ(card(3)->Tag, 1);
     EXPECT_EQ(card(3)->y(), 186);
     ResizeTable(*form, {800, 500});
     EXPECT_EQ(form->windowState().CardTopRaised, 498 - 122 - 15);
@@ -82,7 +82,7 @@ TEST_F(TableLayout, RaisedCardStaysRaisedAcrossAResize) {
     EXPECT_EQ(card(2)->y(), form->windowState().CardTopNormal);
     form->selectCard(2, false);
     EXPECT_EQ(card(3)->y(), form->windowState().CardTopNormal);
-    EXPECT_FALSE(form->cardSelected(2));
+    EXPECT_EQ(card(3)->Tag, 0);
 }
 
 TEST_F(TableLayout, TableChildrenInPaintingOrder) {
