@@ -26,6 +26,9 @@ constexpr const char* SectionName = "Settings";
 // the original program reads and writes it.
 constexpr const char* ComputerSection = "Computer";
 constexpr const char* KeyComputerLevel = "Level";
+// Whether the match journal's window is open, likewise in a section of its own.
+constexpr const char* JournalSection = "Journal";
+constexpr const char* KeyJournalShown = "Shown";
 constexpr const char* KeyDeskColor = "DeskColor";
 constexpr const char* KeyBackIndex = "BGround";
 constexpr const char* KeyDeskPicture = "DeskTop";
@@ -318,11 +321,28 @@ bool SaveAppearance(const QString& path, const Appearance& appearance, QString* 
     return SaveValues(path, SectionName, values, error);
 }
 
-QString ReadComputerLevel(const QString& path) {
+namespace {
+
+QString ReadValue(const QString& path, const char* section, const char* key) {
     QByteArray bytes;
     CSimpleIniA ini(false, false, false);
     if (ReadFileBytes(path, bytes, nullptr) == FileState::Read) LoadIni(ini, bytes);
-    return QString::fromUtf8(ini.GetValue(ComputerSection, KeyComputerLevel, ""));
+    return QString::fromUtf8(ini.GetValue(section, key, ""));
+}
+
+} // namespace
+
+QString ReadComputerLevel(const QString& path) {
+    return ReadValue(path, ComputerSection, KeyComputerLevel);
+}
+
+bool ReadJournalShown(const QString& path) {
+    return ReadValue(path, JournalSection, KeyJournalShown).trimmed() == QLatin1String("1");
+}
+
+bool SaveJournalShown(const QString& path, bool shown, QString* error) {
+    std::array<KeyValue, 1> values{{{KeyJournalShown, shown ? QByteArray("1") : QByteArray("0")}}};
+    return SaveValues(path, JournalSection, values, error);
 }
 
 bool SaveComputerLevel(const QString& path, const QString& level, QString* error) {

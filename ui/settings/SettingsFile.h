@@ -31,6 +31,12 @@ QString ReadComputerLevel(const QString& path);
 // Writes it into its section; every other byte of the file stays as it was (as SaveAppearance).
 bool SaveComputerLevel(const QString& path, const QString& level, QString* error);
 
+// Whether the match journal's window was left open (key "Shown" of section "Journal" is 1); false
+// when the file, the section or the key is missing or holds anything else.
+bool ReadJournalShown(const QString& path);
+// Writes it into its section as 1 or 0; every other byte of the file stays as it was.
+bool SaveJournalShown(const QString& path, bool shown, QString* error);
+
 // Colour value (0x00BBGGRR) to and from QColor.
 QColor ColorFromValue(std::uint32_t value);
 std::uint32_t ValueFromColor(const QColor& color);
