@@ -116,6 +116,8 @@ void TForm1::createMenus() {
     File1->setObjectName(QStringLiteral("File1"));
     N7 = item(File1, "N7", QCoreApplication::translate("zelmor", "Сохранить настройки"));
     N3 = item(File1, "N3", QCoreApplication::translate("zelmor", "Послать сообщение"));
+    JournalItem = item(File1, "JournalItem", QCoreApplication::translate("zelmor", "Журнал партии"));
+    JournalItem->setCheckable(true);
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     N2 = item(File1, "N2", QCoreApplication::translate("zelmor", "Выход"));
@@ -149,6 +151,7 @@ void TForm1::createMenus() {
 
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(JournalItem, &QAction::triggered, this, &TForm1::showJournal);
     connect(N2, &QAction::triggered, this, &TForm1::close);
     connect(N9, &QAction::triggered, this, &TForm1::N9Click);
     connect(DeskColor1, &QAction::triggered, this, &TForm1::DeskColor1Click);
@@ -366,6 +369,7 @@ void TForm1::runStartSequenceOnce() {
     // The dialogs are made here rather than before the first show, so that the window appears
     // without waiting for them; they exist before the start sequence can open any of them.
     createDialogs();
+    restoreJournal();
     if (game_) game_->FormActivate();
 }
 

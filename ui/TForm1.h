@@ -15,6 +15,7 @@
 #include <array>
 
 class Game;
+class JournalWindow;
 class QAction;
 class QActionGroup;
 class QFocusFrame;
@@ -61,7 +62,8 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void setGame(Game* game) { game_ = game; }
+    // The window's journal and every other display follow the game's events from here on.
+    void setGame(Game* game);
     const WindowState& windowState() const { return own_; }
 
     // The five dialogs, created once and owned by the window, in the order of program start.
@@ -81,6 +83,12 @@ public:
     // The connect dialog presses "Играть с компьютером" by itself when it opens (zelmor --computer).
     void playComputerOnStart(int level) { computerOnStart_ = level; }
     ComputerPartner* computerPartner();
+
+    // "Журнал партии": made when first needed, it keeps every line since the program started.
+    JournalWindow* journal();
+    // The player opens or closes the journal (menu, Ctrl+J, its close box); the choice is kept in
+    // the settings file for the next start.
+    void showJournal(bool shown);
     // The computer's level names as zelmor-bot and the settings file know them; -1 for another name.
     // The window's own names ("Новичок", "Игрок", "Мастер") are taken too, in any letter case.
     static int ComputerLevelOf(const QString& name);
@@ -146,6 +154,7 @@ protected:
 
 private:
     void createMenus();
+    void restoreJournal(); // opens the journal if it was left open
     void createButtonBar(QWidget* client);
     void createSidePanel(QWidget* client);
     void createTable(QWidget* client);
@@ -168,6 +177,7 @@ private:
 
     Game* game_ = nullptr;
     ComputerPartner* computer_ = nullptr;
+    JournalWindow* journal_ = nullptr;
     int computerOnStart_ = -1;
     WindowState own_;
     QColor tableColor_;
@@ -219,6 +229,7 @@ private:
     QMenu* File1;
     QAction* N7;
     QAction* N3;
+    QAction* JournalItem; // "Журнал партии", checked while the journal is open
     QAction* N1;
     QAction* N2;
     QMenu* Options1;

@@ -82,6 +82,7 @@ void TForm1::setUpKeyboardAndAccess() {
     // Menu commands.
     N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    JournalItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
     N2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     N9->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     DeskColor1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
