@@ -3,10 +3,13 @@
 // moment a chat reaches its message line; the server process times its press against that answer.
 // The figures therefore include one chat's trip back (about half a chat round trip); the row's own
 // moment, which the client sends in its answer (both processes read the same monotonic clock), gives
-// the deal's time to the client's screen as well (shown_median_us). Deals run
-// back to back and after idle gaps like a player's (both processes wait in their event loops), where
-// caches have gone cold. A raw 60-byte ping-pong between the same two processes, over its own
-// loopback connection, is the floor the chat round trip is compared with.
+// the deal's time to the client's screen as well (shown_median_us). Deals run back to back and after
+// idle gaps like a player's, where caches have gone cold. Both processes wait in their event loops
+// as the programs do, blocked between events, never polling. A raw 60-byte ping-pong between the
+// same two processes, over its own loopback connection, each side blocked in read(), is the floor
+// the chat round trip is measured against: one chat and one raw round trip in every iteration, in
+// turns, so both see the same moments of the machine. Each benchmark runs several repetitions and
+// reports the spread of their medians (min, max, coefficient of variation), not only the median.
 #include "game/play/Game.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/GameCopy.h"
@@ -98,16 +101,28 @@ public:
     void add(std::chrono::steady_clock::duration time) {
         seconds.push_back(std::chrono::duration<double>(time).count());
     }
-    void report(benchmark::State& state, const char* name = "median_us") {
-        if (seconds.empty()) return;
+    double medianUs() {
+        if (seconds.empty()) return 0;
         std::nth_element(seconds.begin(), seconds.begin() + static_cast<long>(seconds.size() / 2),
                          seconds.end());
-        state.counters[name] = seconds[seconds.size() / 2] * 1e6;
+        return seconds[seconds.size() / 2] * 1e6;
+    }
+    void report(benchmark::State& state, const char* name = "median_us") {
+        if (!seconds.empty()) state.counters[name] = medianUs();
     }
 
 private:
     std::vector<double> seconds;
 };
+
+// The spread of the repetitions: their smallest and largest figures beside Google Benchmark's mean,
+// median, standard deviation and coefficient of variation.
+void Spread(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    benchmark->ComputeStatistics(
+        "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
 
 int NoDelaySocket() {
     const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -175,7 +190,8 @@ int RunClient(int argc, char** argv, quint16 port, quint16 echoPort) {
         char listening = 0;
         if (::read(Listening[0], &listening, 1) != 1) return false;
         client.game.ConnectClientClick(QStringLiteral("127.0.0.1"));
-        if (!SpinUntil([&] { return client.table.okEnabled || client.table.failed; }) || client.table.failed)
+        if (!WaitInEventLoop([&] { return client.table.okEnabled || client.table.failed; }) ||
+            client.table.failed)
             return false;
         client.game.ConnectOkClick();
         return client.table.accepted;
@@ -213,20 +229,20 @@ struct Server {
         copy.table.connectScript = [this] {
             copy.game.ConnectServerClick();
             if (::write(Listening[1], "l", 1) != 1) return false;
-            SpinUntil([this] { return copy.table.okEnabled; });
+            WaitInEventLoop([this] { return copy.table.okEnabled; });
             copy.game.ConnectOkClick();
             return copy.table.accepted;
         };
         copy.table.runStartSequenceOnce();
-        SpinUntil([this] { return copy.game.link().isOpen(); });
-        SpinUntil([this] { return copy.table.dealEnabled; }); // the client's pkReady
+        WaitInEventLoop([this] { return copy.game.link().isOpen(); });
+        WaitInEventLoop([this] { return copy.table.dealEnabled; }); // the client's pkReady
     }
     void expect(const QString& text) {
         expected = text;
         seen = false;
     }
     bool waitForExpected() {
-        return SpinUntil([&] { return seen; });
+        return WaitInEventLoop([&] { return seen; });
     }
 };
 
@@ -252,9 +268,10 @@ void BM_DealToClientRow(benchmark::State& state) {
         shown.add(server.shownAt - start);
         // End the deal: the server passes when it moves first, the client passes by itself.
         if (server.copy.game.state().ServerStarts == 1) server.copy.game.Button5Click(3);
-        SpinUntil(
+        WaitInEventLoop(
             [&] { return server.copy.game.state().Bank == 0 || server.copy.game.state().DrawsDone != 0; });
-        SpinUntil([&] { return server.copy.table.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
+        WaitInEventLoop(
+            [&] { return server.copy.table.statusText().startsWith(QStringLiteral("\"Замесить\"")); });
     }
     times.report(state);
     shown.report(state, "shown_median_us");
@@ -264,45 +281,73 @@ BENCHMARK(BM_DealToClientRow)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(300)
-    ->Repetitions(5);
+    ->Repetitions(5)
+    ->Apply(Spread);
 BENCHMARK(BM_DealToClientRow)
     ->Arg(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20)
-    ->Repetitions(3);
-
-void BM_ChatRoundTrip(benchmark::State& state) {
-    Server& server = *TheServer;
-    Times times;
-    for (auto _ : state) {
-        server.expect(ChatShown);
-        const auto start = std::chrono::steady_clock::now();
-        server.copy.game.SendChat(QStringLiteral("ping"));
-        if (!server.waitForExpected()) {
-            state.SkipWithError("no answer to the chat");
-            break;
-        }
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        times.add(end - start);
-    }
-    times.report(state);
-}
-BENCHMARK(BM_ChatRoundTrip)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(5);
+    ->Repetitions(3)
+    ->Apply(Spread);
 
 int EchoPeer = -1; // the server process's end of the raw connection
 
-// The argument is the idle gap before each exchange, in milliseconds: after a gap the figure shows
-// what waking two idle processes costs on this machine, whatever they then do.
-void BM_RawPingPong(benchmark::State& state) {
+// One chat round trip: the server's chat, the client's answer shown on the server's message line.
+bool ChatRoundTrip(Server& server) {
+    server.expect(ChatShown);
+    server.copy.game.SendChat(QStringLiteral("ping"));
+    return server.waitForExpected();
+}
+
+// One raw round trip: a 60-byte record out and back, the server blocked in read() meanwhile.
+bool RawRoundTrip() {
     char bytes[PacketSize] = {};
+    return WriteRecord(EchoPeer, bytes) && ReadRecord(EchoPeer, bytes);
+}
+
+// A chat round trip and a raw round trip in every iteration, first one, then the other, in turns.
+// The iteration's time is the chat's; the counters are the medians of both and their ratio.
+void BM_ChatAgainstRaw(benchmark::State& state) {
+    Server& server = *TheServer;
+    Times chat, raw;
+    bool chatFirst = true;
+    for (auto _ : state) {
+        std::chrono::steady_clock::duration chatTime{}, rawTime{};
+        for (const bool chatTurn : {chatFirst, !chatFirst}) {
+            const auto start = std::chrono::steady_clock::now();
+            if (!(chatTurn ? ChatRoundTrip(server) : RawRoundTrip())) {
+                state.SkipWithError(chatTurn ? "no answer to the chat" : "the echo has gone");
+                return;
+            }
+            (chatTurn ? chatTime : rawTime) = std::chrono::steady_clock::now() - start;
+        }
+        chatFirst = !chatFirst;
+        state.SetIterationTime(std::chrono::duration<double>(chatTime).count());
+        chat.add(chatTime);
+        raw.add(rawTime);
+    }
+    const double chatUs = chat.medianUs(), rawUs = raw.medianUs();
+    state.counters["chat_median_us"] = chatUs;
+    state.counters["raw_median_us"] = rawUs;
+    state.counters["chat_over_raw"] = rawUs > 0 ? chatUs / rawUs : 0;
+}
+BENCHMARK(BM_ChatAgainstRaw)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1000)
+    ->Repetitions(7)
+    ->Apply(Spread);
+
+// The raw round trip after an idle gap (milliseconds): what waking two idle processes costs on this
+// machine, whatever they then do.
+void BM_RawPingPong(benchmark::State& state) {
     const auto gap = std::chrono::milliseconds(state.range(0));
     Times times;
     for (auto _ : state) {
-        if (gap.count() > 0) std::this_thread::sleep_for(gap);
+        std::this_thread::sleep_for(gap);
         const auto start = std::chrono::steady_clock::now();
-        if (!WriteRecord(EchoPeer, bytes) || !ReadRecord(EchoPeer, bytes)) {
+        if (!RawRoundTrip()) {
             state.SkipWithError("the echo has gone");
             break;
         }
@@ -313,17 +358,12 @@ void BM_RawPingPong(benchmark::State& state) {
     times.report(state);
 }
 BENCHMARK(BM_RawPingPong)
-    ->Arg(0)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(1000)
-    ->Repetitions(5);
-BENCHMARK(BM_RawPingPong)
     ->Arg(1000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(20)
-    ->Repetitions(3);
+    ->Repetitions(3)
+    ->Apply(Spread);
 
 } // namespace
 

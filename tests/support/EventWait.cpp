@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <memory>
 
 bool SpinUntil(const std::function<bool()>& condition, int milliseconds) {
@@ -10,6 +11,19 @@ bool SpinUntil(const std::function<bool()>& condition, int milliseconds) {
     while (!condition()) {
         if (timer.elapsed() > milliseconds) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+bool WaitInEventLoop(const std::function<bool()>& condition, int milliseconds) {
+    QTimer bound; // wakes the loop at the bound
+    bound.setSingleShot(true);
+    bool over = false;
+    QObject::connect(&bound, &QTimer::timeout, [&over] { over = true; });
+    bound.start(milliseconds);
+    while (!condition()) {
+        if (over) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
