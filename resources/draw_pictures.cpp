@@ -2,7 +2,9 @@
 // the resource collection file that lists them under the prefix "/pictures". The program's icon goes
 // into the icon theme's folders below <output folder>/hicolor, at every theme size and as SVG; its
 // pixel sizes up to the window icon's largest are listed under the prefix "/icon" as
-// "zelmor-<size>.png".
+// "zelmor-<size>.png". The pictures the window shows as it first appears (the side panel's and the
+// buttons' icons, the window icon's sizes) are also stored as "<name>.argb", already in the form
+// the window draws: no decoding at start.
 //
 //   draw_pictures <output folder> [--sheet <contact sheet file>]
 //
@@ -43,6 +45,26 @@ bool save(const QImage& image, const QString& path) {
     return false;
 }
 
+// A picture as the window draws it: a header of its width and height (32 bits each, in this
+// machine's byte order, as the pixels) and its premultiplied 32-bit pixels, row by row. The file is
+// made for the program built beside it, so this machine's order is the program's.
+bool saveDrawn(const QImage& image, const QString& path) {
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const quint32 size[2] = {static_cast<quint32>(pixels.width()), static_cast<quint32>(pixels.height())};
+    QSaveFile file(path);
+    bool written =
+        file.open(QIODevice::WriteOnly) && file.write(reinterpret_cast<const char*>(size), sizeof size) > 0;
+    for (int y = 0; written && y < pixels.height(); ++y)
+        written = file.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4) > 0;
+    if (written && file.commit()) return true;
+    std::fprintf(stderr, "draw_pictures: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+QString drawnName(const QString& pngName) {
+    return pngName.chopped(4) + ".argb";
+}
+
 QString fileName(const Picture& picture, int scale) {
     return picture.name + (scale == 2 ? "@2x" : "") + ".png";
 }
@@ -71,7 +93,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    QStringList files;
+    QStringList iconNames; // shown as the window first appears
+    for (const Picture& icon : pictures::drawIcons(1))
+        iconNames << icon.name;
+    QStringList files, drawnFiles;
     for (int scale : {1, 2}) {
         std::vector<Picture> stored;
         for (const Picture& picture : drawAll(scale)) {
@@ -82,6 +107,10 @@ int main(int argc, char** argv) {
             const QString name = fileName(picture, scale);
             if (!save(image, folder.filePath(name))) return 1;
             files << name;
+            if (iconNames.contains(picture.name)) {
+                if (!saveDrawn(image, folder.filePath(drawnName(name)))) return 1;
+                drawnFiles << drawnName(name);
+            }
             stored.push_back({picture.name, image});
         }
         if (!sheetPath.isEmpty()) {
@@ -94,10 +123,14 @@ int main(int argc, char** argv) {
     }
 
     const auto iconFile = [](int size) { return QStringLiteral("hicolor/%1x%1/apps/zelmor.png").arg(size); };
+    // The window icon's sizes as drawn, beside the theme's folders (which are installed as they are).
+    const auto windowIconFile = [](int size) { return QStringLiteral("window/zelmor-%1.argb").arg(size); };
+    if (!folder.mkpath("window")) return 1;
     for (const int size : pictures::AppIconSizes) {
         const QString name = iconFile(size);
-        if (!folder.mkpath(QFileInfo(name).path()) ||
-            !save(pictures::drawAppIcon(size), folder.filePath(name)))
+        const QImage icon = pictures::drawAppIcon(size);
+        if (!folder.mkpath(QFileInfo(name).path()) || !save(icon, folder.filePath(name)) ||
+            (size <= pictures::WindowIconLargest && !saveDrawn(icon, folder.filePath(windowIconFile(size)))))
             return 1;
     }
     if (!folder.mkpath("hicolor/scalable/apps")) return 1;
@@ -116,12 +149,17 @@ int main(int argc, char** argv) {
     }
     QTextStream out(&collection);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/pictures\">\n";
+    // The drawn pixels are stored as they are (a threshold no compression reaches), so that the
+    // program reads them in place.
     for (const QString& file : files)
         out << "  <file>" << file << "</file>\n";
+    for (const QString& file : drawnFiles)
+        out << "  <file threshold=\"100\">" << file << "</file>\n";
     out << "</qresource>\n<qresource prefix=\"/icon\">\n";
     for (const int size : pictures::AppIconSizes)
         if (size <= pictures::WindowIconLargest)
-            out << "  <file alias=\"zelmor-" << size << ".png\">" << iconFile(size) << "</file>\n";
+            out << "  <file alias=\"zelmor-" << size << ".argb\" threshold=\"100\">" << windowIconFile(size)
+                << "</file>\n";
     out << "</qresource>\n</RCC>\n";
     out.flush();
     if (!collection.commit()) {

@@ -6,9 +6,11 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -31,6 +33,31 @@ QPixmap DecodePng(const QString& path) {
     QImageReader reader(path, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
+}
+
+// A picture stored as the window draws it (draw_pictures writes it: width and height, then the
+// premultiplied 32-bit pixels); a null pixmap where there is none. Nothing to decode: the pixels
+// are copied once into the pixmap.
+QPixmap DrawnPicture(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < 8)
+        return {};
+    quint32 size[2];
+    std::memcpy(size, resource.data(), sizeof size);
+    const auto width = static_cast<int>(size[0]), height = static_cast<int>(size[1]);
+    if (resource.size() != 8 + qint64{width} * height * 4) return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), resource.data() + 8 + std::size_t(y) * std::size_t(width) * 4,
+                    std::size_t(width) * 4);
+    return QPixmap::fromImage(std::move(image));
+}
+
+// The drawn form where there is one, else the PNG file's.
+QPixmap PictureFile(const QString& pngPath) {
+    const QPixmap drawn = DrawnPicture(pngPath.chopped(4) + QStringLiteral(".argb"));
+    return drawn.isNull() ? DecodePng(pngPath) : drawn;
 }
 
 } // namespace
@@ -71,7 +98,7 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
     if (!QFile::exists(single)) return {};
     const QString doubled = QStringLiteral(":/pictures/") + key + QStringLiteral("@2x.png");
     const bool twice = wantTwice && QFile::exists(doubled);
-    QPixmap pixmap = DecodePng(twice ? doubled : single);
+    QPixmap pixmap = PictureFile(twice ? doubled : single);
     if (twice) pixmap.setDevicePixelRatio(2);
     cache.insert(key, pixmap);
     return pixmap;
@@ -80,7 +107,9 @@ QPixmap LoadPicture(const QString& name, qreal devicePixelRatio) {
 QStringList PictureNames() {
     initPictureResources();
     QStringList names;
-    for (const QString& file : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files)) {
+    // Every picture is a PNG file; some are also stored as drawn (.argb), under the same name.
+    for (const QString& file :
+         QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")}, QDir::Files)) {
         const QString name = file.section('.', 0, 0).toUpper();
         if (!name.endsWith(QStringLiteral("@2X"))) names.push_back(name);
     }
@@ -137,7 +166,8 @@ QIcon DeferredIcon(std::function<QIcon()> make, QList<QSize> sizes) {
 
 QIcon ProgramIcon() {
     initPictureResources();
-    // The files are named "zelmor-<edge>.png"; each is decoded when a size is first asked for.
+    // The files are named "zelmor-<edge>.argb", stored as the window draws them; each is read
+    // when a size is first asked for.
     QList<std::pair<QSize, QString>> files;
     const QDir folder(":/icon");
     for (const QString& file : folder.entryList(QDir::Files)) {
@@ -151,7 +181,7 @@ QIcon ProgramIcon() {
         [files] {
             QIcon icon;
             for (const auto& [size, path] : files)
-                icon.addPixmap(DecodePng(path));
+                icon.addPixmap(DrawnPicture(path));
             return icon;
         },
         sizes);

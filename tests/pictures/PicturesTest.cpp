@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QResource>
 #include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -288,6 +290,43 @@ TEST(ProgramIcon, EveryThemeSizeIsDrawnAndNoneIsEmpty) {
         const QString file = QStringLiteral(ZELMOR_ICON_THEME "/%1x%1/apps/zelmor.png").arg(edge);
         EXPECT_TRUE(drawnIcon(QImage(file), edge)) << file.toStdString();
     }
+}
+
+// The pictures stored as the window draws them are stored as they are and hold exactly the pixels
+// of their PNG files, so reading them instead of decoding changes nothing on the screen.
+TEST(Pictures, DrawnFormsAreUncompressedAndShowTheirPngsPixels) {
+    struct Drawn {
+        QString drawn, png;
+    };
+    std::vector<Drawn> all;
+    for (const char* name : {"BRAIN", "MONEY", "MSG", "MSGOFF"})
+        for (const char* scale : {"", "@2x"})
+            all.push_back({QStringLiteral(":/pictures/%1%2.argb").arg(name, scale),
+                           QStringLiteral(":/pictures/%1%2.png").arg(name, scale)});
+    for (const int edge : {16, 22, 24, 32, 48, 64})
+        all.push_back({QStringLiteral(":/icon/zelmor-%1.argb").arg(edge),
+                       QStringLiteral(ZELMOR_ICON_THEME "/%1x%1/apps/zelmor.png").arg(edge)});
+    (void)LoadPicture(QStringLiteral("MONEY")); // registers the resource
+    for (const Drawn& picture : all) {
+        const QResource resource(picture.drawn);
+        ASSERT_TRUE(resource.isValid()) << picture.drawn.toStdString();
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << picture.drawn.toStdString();
+        const QImage png = QImage(picture.png).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(png.isNull()) << picture.png.toStdString();
+        ASSERT_EQ(resource.size(), 8 + qint64{png.width()} * png.height() * 4) << picture.drawn.toStdString();
+        quint32 size[2];
+        std::memcpy(size, resource.data(), sizeof size);
+        EXPECT_EQ(QSize(int(size[0]), int(size[1])), png.size()) << picture.drawn.toStdString();
+        bool same = true;
+        for (int y = 0; y < png.height() && same; ++y)
+            same = std::memcmp(resource.data() + 8 + std::size_t(y) * std::size_t(png.width()) * 4,
+                               png.constScanLine(y), std::size_t(png.width()) * 4) == 0;
+        EXPECT_TRUE(same) << picture.drawn.toStdString();
+    }
+    const QImage loaded = LoadPicture(QStringLiteral("money")).toImage();
+    EXPECT_EQ(
+        loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        QImage(QStringLiteral(":/pictures/MONEY.png")).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // The window's icon offers only the small sizes; a larger request gets the largest, not enlarged.
