@@ -60,6 +60,7 @@ public:
     void Button2Click();              // deal
     void Button5Click(int tag);       // a BetTag: raise, stand, pass or call
     void RadioGroup1Click(int index); // stake chosen, 0..4
+    void CancelRaise();               // the stake group closed unchosen: nothing is sent
     void Card2Click(int slot);        // bottom-row card 0..4: chosen for the draw or released
     void Button4Click();              // draw
     void SendChat(const QString& text);

@@ -48,6 +48,12 @@ void Game::RadioGroup1Click(int index) {
     DoAction(static_cast<std::uint8_t>(acRaise + index));
 }
 
+void Game::CancelRaise() {
+    if (!moves_.stakeOpen || closing_) return;
+    moves_.stakeOpen = false;
+    table.showStakeGroup(false);
+}
+
 bool Game::mayAct(std::uint8_t code) const {
     if (closing_) return false;
     if (code >= acRaise && code <= acRaiseLast) return moves_.offered.raise;
