@@ -187,6 +187,7 @@ void Game::SendChat(const QString& text) {
     setPacketText(text.left(static_cast<qsizetype>(PacketTextMax)));
     buffer.Kind = pkChat;
     SendPacket();
+    showStatus(QCoreApplication::translate("zelmor", "Сообщение отправлено."));
     MatchEvent event;
     event.kind = MatchEvent::Kind::Chat;
     event.who = Who::Own;

@@ -212,6 +212,8 @@ TEST(Chat, TextsOfEveryLengthArriveCut) {
         ASSERT_TRUE(SpinUntil([&] { return !copies.client.table.message.isEmpty(); }));
         EXPECT_EQ(copies.client.table.message, c.shown);
         EXPECT_EQ(copies.server.table.message, QStringLiteral("unchanged")) << "the sender's line stays";
+        EXPECT_EQ(copies.server.table.status, QStringLiteral("Сообщение отправлено."))
+            << "the sender is told";
     }
     EXPECT_EQ((QStringLiteral("Мессага:") + forty).size(), 48);
 }
