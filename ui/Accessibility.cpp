@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 
@@ -15,6 +16,7 @@ namespace {
 const char* const ReadingOrderProperty = "zelmorReadingOrder";
 const char* const CoveredByProperty = "zelmorCoveredBy";
 const char* const SelectableProperty = "zelmorSelectable";
+const char* const NotificationProperty = "zelmorNotification";
 
 // A panel whose children are read in the order the window gave, not in painting order.
 class OrderedPanel : public QAccessibleWidget {
@@ -85,6 +87,24 @@ public:
     }
 };
 
+// A notification: its name is the text, presented each time it is shown.
+class Notification : public QAccessibleWidget {
+public:
+    explicit Notification(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
+// Marks a window on each show (a show clears the mark) as one whose focus the keyboard moves.
+class FocusRingKeeper : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow()) window->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+        return false;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
@@ -92,6 +112,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QLabel") && widget->property(CoveredByProperty).isValid())
         return new CoveredLabel(static_cast<QLabel*>(widget));
     if (widget->property(ReadingOrderProperty).isValid()) return new OrderedPanel(widget);
+    if (widget->property(NotificationProperty).isValid()) return new Notification(widget);
     return nullptr;
 }
 
@@ -111,6 +132,12 @@ void Install() {
     (void)installed;
 }
 
+void RingFocusFromTheStart(QWidget* window) {
+    static FocusRingKeeper keeper;
+    window->installEventFilter(&keeper);
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void SetReadingOrder(QWidget* parent, const QList<QWidget*>& children) {
     QObjectList list;
     for (QWidget* child : children)
@@ -124,10 +151,16 @@ void SetCoveredBy(QLabel* label, TCard* card) {
     Remake(label);
 }
 
-void SetCardPlace(TCard* card, int position, int count, bool selectable) {
-    card->setProperty(SelectableProperty, selectable);
-    card->setAccessibleDescription(
-        QCoreApplication::translate("zelmor", "карта %1 из %2").arg(position).arg(count));
+void SetCardPlace(TCard* card, int position, int count, bool own) {
+    card->setProperty(SelectableProperty, own);
+    const QString place = own ? QCoreApplication::translate("zelmor", "ваша карта %1 из %2")
+                              : QCoreApplication::translate("zelmor", "карта партнера %1 из %2");
+    card->setAccessibleDescription(place.arg(position).arg(count));
+}
+
+void SetNotification(QWidget* widget) {
+    widget->setProperty(NotificationProperty, true);
+    Remake(widget);
 }
 
 void NotifyStateChanged(QWidget* widget) {
@@ -136,6 +169,14 @@ void NotifyStateChanged(QWidget* widget) {
     changed.selected = true;
     changed.invisible = true;
     QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NotifySelectionChanged(TCard* card, bool selected) {
+    NotifyStateChanged(card);
+    if (!QAccessible::isActive()) return;
+    // The platform bridge passes a selection event on as the change of the selected state.
+    QAccessibleEvent event(card, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/play/Game.h"
 #include "ui/Accessibility.h"
+#include "ui/Announcer.h"
 #include "ui/Pictures.h"
 #include "ui/TCard.h"
 #include "ui/TableFonts.h"
@@ -98,7 +99,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     createTable(client);
     setTableColor(QColor(0, 128, 0));
     sizeWindow();
-    setUpKeyboardAndAccess();
+    setUpCardKeys();
+    setUpButtonKeys();
+    setUpMenuKeys();
+    nameTableParts();
+    announcer_ = new Announcer(client);
+    // The keyboard is a way to play: the focused control shows its ring wherever the game puts it.
+    accessibility::RingFocusFromTheStart(this);
 }
 
 TForm1::~TForm1() = default;
@@ -294,9 +301,7 @@ void TForm1::createTable(QWidget* parent) {
         card->setObjectName(QStringLiteral("Card%1").arg(k));
         card->setCursor(Qt::PointingHandCursor);
         cards[static_cast<std::size_t>(k - 1)] = card;
-        connect(card, &TCard::clicked, this, [this, k] {
-            if (game_) game_->Card2Click(k - 1);
-        });
+        connect(card, &TCard::clicked, this, [this, k] { chooseCard(k - 1); });
     }
     for (int k = 6; k <= 10; ++k) {
         auto* card = new TCard(Panel3);
@@ -427,11 +432,9 @@ void TForm1::playComputer(int level) {
 }
 
 void TForm1::createDialogs() {
-    rubDlg();
-    aboutBox();
-    connectDlg();
-    nastDlg();
-    sendDlg();
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{rubDlg(), aboutBox(), connectDlg(), nastDlg(), sendDlg()})
+        accessibility::RingFocusFromTheStart(dialog);
 }
 
 TRubDlg* TForm1::rubDlg() {

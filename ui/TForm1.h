@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 
+class Announcer;
 class Game;
 class JournalWindow;
 class QAction;
@@ -97,6 +98,8 @@ public:
     QColor tableColor() const { return tableColor_; }
     void setTableColor(const QColor& color);
     QString statusText() const;
+    // What the table says to a screen reader, wherever the focus is.
+    Announcer* announcer() const { return announcer_; }
 
     // Layout pass: places the table's and the side panel's controls for the table panel's size.
     void FormResize();
@@ -161,7 +164,16 @@ private:
     void layoutAreas(); // status bar aside: button bar, side panel and table in the client area
     void sizeWindow();
     void forwardBetButton(QPushButton* button);
-    void setUpKeyboardAndAccess();
+    // Keys and what assistive technology reads: the own cards in the tab chain and keys 1 to 5, the
+    // buttons' F keys, the menu commands' keys, and names that say whose each part of the table is.
+    void setUpCardKeys();
+    void setUpButtonKeys();
+    void setUpMenuKeys();
+    void nameTableParts();
+    // When the moves offered change: the focus goes to the first thing the player can do.
+    void focusFirstMove();
+    // The player's choice of an own card for the draw, by click, key or assistive technology.
+    void chooseCard(int slot);
     bool keyboardFilter(QObject* watched, QEvent* event); // true: the event was handled
     void nameCombination(QLabel* label, const QString& shown);
     void placeMessageLine(); // the message line's size for its text, between the rows
@@ -201,6 +213,7 @@ private:
     Buttons shownButtons_{true, false, false, false, false}; // as the game last showed them
     bool stakeShown_ = false;                                // the stake group covers Button6, Button7
     QFocusFrame* cardFocusRing = nullptr;
+    Announcer* announcer_ = nullptr;
     QFrame* Panel2;
     QLabel* Label9;
     QLabel* Image2;

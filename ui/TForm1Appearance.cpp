@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -89,6 +90,8 @@ void TForm1::ReadSettings() {
 void TForm1::N7Click() {
     const Appearance appearance{ValueFromColor(tableColor_), own_.BackIndex, own_.DeskPicture};
     QString error;
-    if (!SaveAppearance(SettingsPath(), appearance, &error))
+    if (SaveAppearance(SettingsPath(), appearance, &error))
+        setStatus(QCoreApplication::translate("zelmor", "Настройки сохранены."));
+    else
         RunPlainMessageBox(this, QMessageBox::Critical, error, QString(), QMessageBox::Ok);
 }

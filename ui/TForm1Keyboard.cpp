@@ -5,6 +5,7 @@
 
 #include "game/play/Game.h"
 #include "ui/Accessibility.h"
+#include "ui/Announcer.h"
 #include "ui/TCard.h"
 #include "ui/dialogs/DialogParts.h"
 
@@ -44,9 +45,8 @@ bool IsEnter(int key) {
 
 } // namespace
 
-void TForm1::setUpKeyboardAndAccess() {
-
-    // Cards: the own row in the tab chain left to right, the partner's row reached by the arrows.
+void TForm1::setUpCardKeys() {
+    // The own row in the tab chain left to right, the partner's row reached by the arrows.
     for (int k = 1; k <= 10; ++k) {
         TCard* shown = card(k);
         const bool own = k <= 5;
@@ -61,7 +61,15 @@ void TForm1::setUpKeyboardAndAccess() {
     cardFocusRing->setAttribute(Qt::WA_TransparentForMouseEvents);
     cardFocusRing->hide();
 
-    // Table buttons: F2 to F7 after the numbers of their names; Enter presses them as Space does.
+    // Keys 1 to 5 choose or release the own cards for the draw.
+    for (int slot = 0; slot < 5; ++slot) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + slot), this);
+        connect(shortcut, &QShortcut::activated, this, [this, slot] { chooseCard(slot); });
+    }
+}
+
+void TForm1::setUpButtonKeys() {
+    // F2 to F7 after the numbers of the buttons' names; Enter presses them as Space does.
     const std::pair<QPushButton*, Qt::Key> keys[] = {{Button2, Qt::Key_F2}, {BitBtn1, Qt::Key_F3},
                                                      {Button4, Qt::Key_F4}, {Button5, Qt::Key_F5},
                                                      {Button6, Qt::Key_F6}, {Button7, Qt::Key_F7}};
@@ -70,16 +78,18 @@ void TForm1::setUpKeyboardAndAccess() {
         button->installEventFilter(this);
     }
     RadioGroup1->setChoiceByKeysOnly(true); // an arrow must not send a raise
+    // Escape withdraws the raise before a stake is chosen: nothing is sent.
+    auto* stakeEscape = new QShortcut(QKeySequence(Qt::Key_Escape), RadioGroup1);
+    stakeEscape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(stakeEscape, &QShortcut::activated, this, [this] {
+        if (game_) game_->CancelRaise();
+    });
+    // The last announcement once more.
+    auto* repeatKey = new QShortcut(QKeySequence(Qt::Key_F12), this);
+    connect(repeatKey, &QShortcut::activated, this, [this] { announcer_->repeatLast(); });
+}
 
-    // Keys 1 to 5 choose or release the own cards for the draw.
-    for (int slot = 0; slot < 5; ++slot) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_1 + slot), this);
-        connect(shortcut, &QShortcut::activated, this, [this, slot] {
-            if (game_) game_->Card2Click(slot);
-        });
-    }
-
-    // Menu commands.
+void TForm1::setUpMenuKeys() {
     N7->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     N3->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     JournalItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
@@ -94,8 +104,9 @@ void TForm1::setUpKeyboardAndAccess() {
         menuBar()->setFocus(Qt::ShortcutFocusReason);
         menuBar()->setActiveAction(File1->menuAction());
     });
+}
 
-    // Names that say whose each thing is.
+void TForm1::nameTableParts() {
     Panel3->setAccessibleName(QCoreApplication::translate("zelmor", "Стол"));
     Panel2->setAccessibleName(QCoreApplication::translate("zelmor", "Деньги и ход"));
     Panel1->setAccessibleName(QCoreApplication::translate("zelmor", "Действия"));
@@ -115,6 +126,24 @@ void TForm1::setUpKeyboardAndAccess() {
     accessibility::SetReadingOrder(Panel3, order);
     nameCombination(Label1, QString());
     nameCombination(Label2, QString());
+}
+
+void TForm1::focusFirstMove() {
+    QWidget* first = nullptr;
+    if (shownButtons_.change)
+        first = card(1); // the draw begins with choosing cards
+    else if (shownButtons_.raise && Button5->isEnabled())
+        first = Button5;
+    else if (shownButtons_.stand)
+        first = Button6;
+    else if (shownButtons_.deal && Button2->isEnabled())
+        first = Button2;
+    if (!first) {
+        // Nothing to do for the moment: the focus rests on the cards, where the hand can be read.
+        if (qobject_cast<const TCard*>(focusWidget())) return;
+        first = card(1);
+    }
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::nameCombination(QLabel* label, const QString& shown) {
@@ -151,7 +180,7 @@ bool TForm1::keyboardFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (own) emit focused->clicked();
+        if (own) chooseCard(slot);
         return true;
     case Qt::Key_Left:
         card((own ? 1 : 6) + (slot + 4) % 5)->setFocus(Qt::OtherFocusReason);

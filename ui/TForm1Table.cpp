@@ -2,7 +2,9 @@
 #include "ui/TForm1.h"
 
 #include "Poker/Poker.h"
+#include "game/play/Game.h"
 #include "ui/Accessibility.h"
+#include "ui/Announcer.h"
 #include "ui/ComputerPartner.h"
 #include "ui/Pictures.h"
 #include "ui/PlainMessageBox.h"
@@ -45,6 +47,7 @@ protected:
 } // namespace
 
 void TForm1::ShowButtons(const Buttons& shown) {
+    const bool changed = shown != shownButtons_;
     shownButtons_ = shown;
     Button2->setVisible(shown.deal);
     Button4->setVisible(shown.change);
@@ -53,6 +56,7 @@ void TForm1::ShowButtons(const Buttons& shown) {
     // keys and of assistive technology, as any hidden button is.
     Button6->setVisible(shown.stand && !stakeShown_);
     Button7->setVisible(shown.pass && !stakeShown_);
+    if (changed) focusFirstMove();
 }
 
 void TForm1::ShowTurn(Turn turn) {
@@ -158,13 +162,24 @@ void TForm1::RowCard(const Hand& hand, CardSide side, Row row) {
         rowArea += shown->geometry();
     }
     Panel3->repaint(rowArea);
+    if (row == Row::Bottom && side == CardSide::Face) {
+        QStringList names;
+        for (const CardSlot& slot : hand)
+            names << TCard::CardName(slot.Code);
+        announcer_->say(QCoreApplication::translate("zelmor", "Ваши карты: ") +
+                        names.join(QStringLiteral(", ")));
+    }
 }
 
 void TForm1::setCardSide(Row row, int slot, CardSide side) {
     if (slot < 0 || slot > 4) return;
     TCard* turned = card((row == Row::Bottom ? 1 : 6) + slot);
+    const bool turnedUp = turned->Side() != 1 && side == CardSide::Face;
     turned->SetSide(static_cast<std::uint8_t>(side));
     accessibility::NotifyStateChanged(turned);
+    if (row == Row::Top && turnedUp)
+        announcer_->say(QCoreApplication::translate("zelmor", "Карта партнера: ") +
+                        TCard::CardName(turned->Code()));
     if (row == Row::Bottom) accessibility::NotifyStateChanged(changeLabels[static_cast<std::size_t>(slot)]);
 }
 
@@ -173,7 +188,7 @@ void TForm1::selectCard(int slot, bool selected) {
     TCard* selectedCard = cards[static_cast<std::size_t>(slot)];
     selectedCard->Tag = selected ? 1 : 0;
     selectedCard->move(selectedCard->x(), selected ? own_.CardTopRaised : own_.CardTopNormal);
-    accessibility::NotifyStateChanged(selectedCard);
+    accessibility::NotifySelectionChanged(selectedCard, selected);
     accessibility::NotifyStateChanged(changeLabels[static_cast<std::size_t>(slot)]);
 }
 
@@ -195,12 +210,25 @@ void TForm1::setText(TableText which, const QString& text) {
         Label10->setText(PlainLabelText(text));
         placeMessageLine(); // sizes the line to its text
         accessibility::Announce(Label10, Label10->text());
+        announcer_->say(Label10->text());
         break;
     }
 }
 
 void TForm1::setStatus(const QString& text) {
     statusLine->setText(PlainLabelText(text));
+    announcer_->say(statusLine->text());
+}
+
+void TForm1::chooseCard(int slot) {
+    if (!game_ || slot < 0 || slot > 4) return;
+    const TCard* chosen = cards[static_cast<std::size_t>(slot)];
+    const int before = chosen->Tag;
+    game_->Card2Click(slot);
+    if (chosen->Tag == before) return; // not the draw: nothing changed
+    announcer_->say(TCard::CardName(chosen->Code()) + QLatin1Char(' ') +
+                    (chosen->Tag == 1 ? QCoreApplication::translate("zelmor", "выбрана для замены")
+                                      : QCoreApplication::translate("zelmor", "оставлена")));
 }
 
 void TForm1::setTitle(const QString& text) {
@@ -209,6 +237,7 @@ void TForm1::setTitle(const QString& text) {
 
 void TForm1::setDealEnabled(bool enabled) {
     Button2->setEnabled(enabled);
+    if (enabled && shownButtons_ == Buttons::DealOnly) Button2->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::setStandButton(const QString& caption, int tag) {
@@ -226,11 +255,14 @@ void TForm1::showStakeGroup(bool shown) {
         ShowButtons(shownButtons_); // the buttons beneath go out of reach
         RadioGroup1->focusChoice();
     } else {
+        const bool hadFocus = RadioGroup1->isAncestorOf(focusWidget());
         RadioGroup1->setAutoFillBackground(true); // covers the buttons beneath it
         RadioGroup1->hide();
         RadioGroup1->setItemIndex(-1);
         Button5->setEnabled(true);
         ShowButtons(shownButtons_);
+        // Back where the raise began, while it is still this side's move.
+        if (hadFocus && Button5->isVisible()) Button5->setFocus(Qt::OtherFocusReason);
     }
 }
 

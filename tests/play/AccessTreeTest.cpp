@@ -63,10 +63,10 @@ TEST_F(AccessTree, ADealtTableReadsInOrderWithWhoseEachThingIs) {
                                   "Менять",
                                   "Ваша комбинация: Двойка"};
     EXPECT_EQ(names, expected);
+    // The two rows read apart: the backs above are the partner's, the faces below the player's own.
     for (int k = 0; k < 5; ++k) {
-        const QString place = QStringLiteral("карта %1 из 5").arg(k + 1);
-        EXPECT_EQ(descriptions[1 + k], place);
-        EXPECT_EQ(descriptions[7 + 2 * k], place);
+        EXPECT_EQ(descriptions[1 + k], QStringLiteral("карта партнера %1 из 5").arg(k + 1));
+        EXPECT_EQ(descriptions[7 + 2 * k], QStringLiteral("ваша карта %1 из 5").arg(k + 1));
     }
 
     for (int k = 1; k <= 10; ++k) {

@@ -121,6 +121,7 @@ TEST_F(TableAppearance, SaveWritesWhatTheTableShows) {
     EXPECT_EQ(saved.deskColor, 0x563412u);
     EXPECT_EQ(saved.backIndex, 2);
     EXPECT_EQ(saved.deskPicture, 5);
+    EXPECT_EQ(form->statusText(), QStringLiteral("Настройки сохранены.")) << "the save says it is done";
 }
 
 TEST_F(TableAppearance, SetBgAllChangesOnlyTheBacksShown) {
@@ -153,6 +154,7 @@ TEST_F(TableAppearance, RefusedSaveSaysWhyAndKeepsTheFile) {
                              "после него, при чтении пропало бы. Файл оставлен как был.")
                   .arg(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(caught.plainText);
+    EXPECT_EQ(form->statusText(), QString()) << "nothing was saved";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

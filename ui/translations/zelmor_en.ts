@@ -420,8 +420,36 @@ The port is taken by another program. Close it or start both copies with another
         <translation>System message: %1</translation>
     </message>
     <message>
-        <source>карта %1 из %2</source>
-        <translation>card %1 of %2</translation>
+        <source>ваша карта %1 из %2</source>
+        <translation>your card %1 of %2</translation>
+    </message>
+    <message>
+        <source>карта партнера %1 из %2</source>
+        <translation>partner's card %1 of %2</translation>
+    </message>
+    <message>
+        <source>Ваши карты: </source>
+        <translation>Your cards: </translation>
+    </message>
+    <message>
+        <source>Карта партнера: </source>
+        <translation>Partner's card: </translation>
+    </message>
+    <message>
+        <source>выбрана для замены</source>
+        <translation>chosen for exchange</translation>
+    </message>
+    <message>
+        <source>оставлена</source>
+        <translation>kept</translation>
+    </message>
+    <message>
+        <source>Сообщение отправлено.</source>
+        <translation>Message sent.</translation>
+    </message>
+    <message>
+        <source>Настройки сохранены.</source>
+        <translation>Settings saved.</translation>
     </message>
     <message>
         <source>Не удалось запустить компьютерного партнера (%1): %2.</source>
