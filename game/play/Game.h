@@ -8,6 +8,7 @@
 #include "game/play/MatchEvent.h"
 #include "game/play/SeatFacts.h"
 #include "game/play/Table.h"
+#include "game/rules/Betting.h"
 #include "game/rules/Packet.h"
 
 #include <QObject>
@@ -74,6 +75,8 @@ public:
     // Whether this side may now take the action: the game tracks whose move it is itself, whatever
     // a front end lets through.
     bool mayAct(std::uint8_t code) const;
+    // Shown in the status line, once per deal, when a record of the partner is refused.
+    static QString partnerBrokeRulesText();
     void Showdown();
     void EndOfDeal();
 
@@ -99,15 +102,34 @@ private:
     // An action as it went out (own) or came in (partner), by the code sent.
     void tellAction(Who who, std::uint8_t sent, std::int32_t amount, std::int32_t paid);
     void InitNetGame();
-    // This side's part of an action: its money, the record's fields and text. Returns the code
-    // that goes out, which for a stand or a call depends on the moment.
-    std::uint8_t composeAction(std::uint8_t code);
+    // This side's part of a settled action: the record's fields and text.
+    void composeAction(const Settlement& settled);
+    // The round as the betting rule reads it, and a settled action applied to this copy's mirror.
+    BettingRound betting() const;
+    void settle(const Settlement& settled);
+    Seat ownSeat() const { return gs.IsServer ? Seat::Server : Seat::Client; }
+    Seat partnerSeat() const { return OtherSeat(ownSeat()); }
+    // Both have drawn: the first mover of the deal opens the second round.
+    void openSecondRound();
+    // A record the partner's copy had no business sending now: it changes nothing, and the status
+    // line and the journal say so (what was wrong), once per deal.
+    void refusePartner(const QString& what);
+    // The partner's draw holds cards it was not dealt: nothing of it is scored, and the match ends.
+    void partnerDrewUndealtCards();
+    // Asks one question; at most one is open at a time.
+    bool ask(const QString& text);
+    // The partner's offer of a new match fits the moment: it was ruined when the deal ended, no
+    // deal has begun since, and its offer has not been answered yet.
+    bool offerFits() const;
+    void answerOffer();
     // What this side shows once its action has gone out.
     void showActionSent(std::uint8_t sent);
     // What both sides do to open a deal once the hands are shown and scored: the ante, the
     // counters of the betting round and the draw, the labels and the first mover's buttons.
     void openDeal();
     void newDealNews();
+    // The server's deal records fit the moment.
+    bool dealMayCome() const;
     void onPkReady();
     void onPkSettings();
     void onPkServerHand();
@@ -162,6 +184,21 @@ private:
     std::uint32_t matchMoment_ = 0;
     bool showdownDone_ = false; // one showdown per deal
     DrawChoice drawChoice_{};   // cleared whenever the bottom row is shown anew
+    // Where the deal stands, and whose turn it is while betting: the game referees the partner's
+    // records by it as it does its own player's presses.
+    enum class DealStep : std::uint8_t {
+        SetUp,   // the match's settings are not agreed yet
+        Between, // between deals: the server may deal
+        Betting, // a betting round; toAct_ is to act
+        Drawing, // a call opened the draw
+    };
+    DealStep step_ = DealStep::SetUp;
+    Seat toAct_ = Seat::Server;
+    bool refusalShown_ = false;    // this deal's refused record was shown
+    bool partnerMayOffer_ = false; // the partner was ruined at the end of the deal and may offer
+    bool questionOpen_ = false;
+    bool offerWaiting_ = false;  // the partner's offer came while this side's own question was open
+    bool awaitingReady_ = false; // the server waits for the client's pkReady
     struct {
         int partnerAnnouncements = 0;
         int partnerDrew = -1;

@@ -1,7 +1,6 @@
 // The two betting rounds: raise, stand, call and pass, mirrored on both copies.
 #include "game/play/Game.h"
 
-#include "game/play/Money.h"
 #include "game/play/WireText.h"
 #include "game/rules/Stakes.h"
 
@@ -55,7 +54,7 @@ void Game::CancelRaise() {
 }
 
 bool Game::mayAct(std::uint8_t code) const {
-    if (closing_) return false;
+    if (closing_ || step_ != DealStep::Betting || toAct_ != ownSeat()) return false;
     if (code >= acRaise && code <= acRaiseLast) return moves_.offered.raise;
     switch (code) {
     case acStand:
@@ -91,12 +90,15 @@ void Game::setStandFace(const QString& caption, int tag) {
 
 void Game::DoAction(std::uint8_t code) {
     if (!mayAct(code)) return;
+    const Settlement settled = SettleAction(betting(), ownSeat(), code);
+    if (!settled.allowed) return;
     // The action uses up this side's turn; what comes next is offered once it has gone out.
     moves_.offered.raise = moves_.offered.stand = moves_.offered.pass = false;
     const std::int32_t pending = gs.LastBet;
     const std::int32_t bank = gs.Bank;
-    const std::uint8_t sent = composeAction(code);
+    composeAction(settled);
     SendPacket();
+    const std::uint8_t sent = settled.sent;
     if (sent >= acRaise && sent <= acRaiseLast) {
         tellAction(Who::Own, sent, gs.LastBet, pending + gs.LastBet);
     } else {
@@ -111,57 +113,76 @@ void Game::DoAction(std::uint8_t code) {
     showActionSent(sent);
 }
 
-std::uint8_t Game::composeAction(std::uint8_t code) {
-    gs.ownActs() += 1;
-    const int roundTotal = gs.ServerActs + gs.ClientActs;
-    buffer.Kind = pkAction;
-    buffer.Detail = code;
-    if (code >= acRaise && code <= acRaiseLast) {
-        const std::int32_t raise = code * RaiseStep;
-        const std::int64_t payment = static_cast<std::int64_t>(gs.LastBet) + raise;
-        AddMoney(gs.Bank, payment);
-        SubtractMoney(gs.ownMoney(), payment);
-        gs.LastBet = raise;
-        buffer.Value = gs.LastBet;
-        setPacketText(QStringLiteral("Поднимаю на %1 баксов !").arg(raise));
-        return code;
+BettingRound Game::betting() const {
+    return {gs.ServerMoney, gs.ClientMoney, gs.Bank,         gs.LastBet,
+            gs.ServerActs,  gs.ClientActs,  gs.MyDraws != 0, gs.RaiseLimit};
+}
+
+void Game::settle(const Settlement& settled) {
+    gs.ServerMoney = settled.after.serverMoney;
+    gs.ClientMoney = settled.after.clientMoney;
+    gs.Bank = settled.after.bank;
+    gs.LastBet = settled.after.lastBet;
+    gs.ServerActs = settled.after.serverActs;
+    gs.ClientActs = settled.after.clientActs;
+    switch (settled.next) {
+    case AfterAction::OtherActs:
+        toAct_ = OtherSeat(toAct_);
+        break;
+    case AfterAction::Draw:
+        step_ = DealStep::Drawing;
+        gs.ChangeMode = 1;
+        break;
+    case AfterAction::Showdown:
+    case AfterAction::DealOver:
+        step_ = DealStep::Between;
+        break;
     }
-    switch (code) {
+}
+
+void Game::composeAction(const Settlement& settled) {
+    settle(settled);
+    buffer.Kind = pkAction;
+    buffer.Detail = settled.sent;
+    switch (settled.sent) {
     case acStand:
-        if (roundTotal < 2) {
-            setPacketText(QStringLiteral("Стою..."));
-        } else {
-            // The second stand in a row closes the round.
-            setPacketText(QStringLiteral("Оба стоим."));
-            if (gs.MyDraws == 0)
-                buffer.Detail = acBothStandEnd;
-            else if (gs.MyDraws == 1)
-                buffer.Detail = acBothStandShow;
-        }
+        setPacketText(QStringLiteral("Стою..."));
+        break;
+    case acBothStandEnd:
+    case acBothStandShow:
+        setPacketText(QStringLiteral("Оба стоим."));
         break;
     case acPass:
-        gs.LastBet = 0;
         setPacketText(QStringLiteral("Пас - забери деньги"));
-        AddMoney(gs.partnerMoney(), gs.Bank);
-        gs.Bank = 0;
         break;
-    case acCall:
-        AddMoney(gs.Bank, gs.LastBet);
-        SubtractMoney(gs.ownMoney(), gs.LastBet);
-        buffer.Value = gs.LastBet;
-        if (gs.MyDraws != 0) {
-            setPacketText(QStringLiteral("Равняю, смотрим карточки."));
-            buffer.Detail = acCallShow;
-        } else {
-            setPacketText(QStringLiteral("Равняю, меняем картинки."));
-            gs.ChangeMode = 1;
-            buffer.Detail = acCallDraw;
-        }
+    case acCallShow:
+        buffer.Value = settled.value;
+        setPacketText(QStringLiteral("Равняю, смотрим карточки."));
         break;
-    default:
+    case acCallDraw:
+        buffer.Value = settled.value;
+        setPacketText(QStringLiteral("Равняю, меняем картинки."));
+        break;
+    default: // a raise
+        buffer.Value = settled.value;
+        setPacketText(QStringLiteral("Поднимаю на %1 баксов !").arg(settled.value));
         break;
     }
-    return buffer.Detail;
+}
+
+QString Game::partnerBrokeRulesText() {
+    return QCoreApplication::translate("zelmor", "партнер прислал ход не по правилам");
+}
+
+void Game::refusePartner(const QString& what) {
+    if (refusalShown_) return;
+    refusalShown_ = true;
+    showStatus(partnerBrokeRulesText());
+    MatchEvent refused;
+    refused.kind = MatchEvent::Kind::RecordRefused;
+    refused.who = Who::Partner;
+    refused.text = what;
+    tell(std::move(refused));
 }
 
 void Game::showActionSent(std::uint8_t sent) {
@@ -200,10 +221,17 @@ void Game::onPkAction() {
     // The shared buffer may be overwritten by any record handled while this one yields.
     const std::uint8_t code = buffer.Detail;
     const std::int32_t amount = buffer.Value;
-    // A deal has one showdown; a record calling for another is out of place and changes nothing.
-    if ((code == acCallShow || code == acBothStandShow) && showdownDone_) return;
+    // Only the action the partner may take now, exactly as its copy sends it, is taken: anything
+    // else would move this copy's money where the partner's does not, or against the rules.
+    const auto settledNow = [&] {
+        const bool partnersTurn = step_ == DealStep::Betting && toAct_ == partnerSeat();
+        return partnersTurn ? SettleAction(betting(), partnerSeat(), code, amount) : Settlement{};
+    };
+    if (!settledNow().allowed) {
+        refusePartner(QCoreApplication::translate("zelmor", "ход не в свою очередь или не по правилам"));
+        return;
+    }
     gs.LastAction = code;
-    gs.partnerActs() += 1;
     news_.partnerAnnouncements += 1;
     setMessage(PacketText(buffer));
     table.ShowTurn(Turn::Own);
@@ -213,20 +241,17 @@ void Game::onPkAction() {
     setup.processEvents();
     net.setHeld(false);
     if (closing_) return;
-    if (code == acCallShow || code == acCallDraw) {
-        SubtractMoney(gs.partnerMoney(), amount);
-        AddMoney(gs.Bank, amount);
-    }
+    const Settlement settled = settledNow();
+    if (!settled.allowed) return;
+    const std::int32_t pending = gs.LastBet;
+    const std::int32_t bank = gs.Bank;
+    settle(settled);
     if (code >= acRaise && code <= acRaiseLast) {
         setStandFace(QCoreApplication::translate("zelmor", "Равняю"), TagCall);
         const bool underLimit = gs.ServerActs < gs.RaiseLimit && gs.ClientActs < gs.RaiseLimit;
         offer(underLimit ? Buttons::Open : Buttons::CallOnly);
-        const std::int64_t pending = static_cast<std::int64_t>(code) * RaiseStep + gs.LastBet;
-        SubtractMoney(gs.partnerMoney(), pending);
-        AddMoney(gs.Bank, pending);
-        gs.LastBet = amount;
         tellAction(Who::Partner, code, static_cast<std::int32_t>(code) * RaiseStep,
-                   static_cast<std::int32_t>(pending));
+                   static_cast<std::int32_t>(code) * RaiseStep + pending);
     } else if (code != acPass) {
         tellAction(Who::Partner, code, amount, 0);
     }
@@ -234,16 +259,11 @@ void Game::onPkAction() {
     case acStand:
         offer(Buttons::Open);
         break;
-    case acPass: {
-        gs.LastBet = 0;
-        const std::int32_t bank = gs.Bank;
-        AddMoney(gs.ownMoney(), gs.Bank);
-        gs.Bank = 0;
+    case acPass:
         tellAction(Who::Partner, code, bank, 0);
         tell(MatchEvent::Kind::BankTaken, Who::Own, bank);
         EndOfDeal();
         break;
-    }
     case acCallShow:
     case acBothStandShow:
         Showdown();
@@ -253,7 +273,6 @@ void Game::onPkAction() {
         EndOfDeal();
         break;
     case acCallDraw:
-        gs.ChangeMode = 1;
         offer(Buttons::Change);
         table.ShowTurn(Turn::None);
         break;

@@ -1,9 +1,9 @@
 // A new match and the deal that opens every hand.
 #include "game/play/Game.h"
 
-#include "game/play/Money.h"
 #include "game/rules/Deal.h"
 #include "game/rules/HandEvaluation.h"
+#include "game/rules/Money.h"
 #include "game/rules/Stakes.h"
 
 #include <QCoreApplication>
@@ -21,6 +21,7 @@ void Game::InitStart() {
     table.setText(TableText::PartnerCombination, QString());
     setMessage(QString());
     gs.MatchOver = 0;
+    step_ = DealStep::Between;
     ++matchMoment_;
     news_.dealNumber = 0;
     tell(MatchEvent::Kind::MatchStarted, Who::None, gs.StartMoney);
@@ -63,6 +64,10 @@ void Game::Button2Click() {
 void Game::openDeal() {
     ++matchMoment_;
     showdownDone_ = false;
+    step_ = DealStep::Betting;
+    toAct_ = gs.ServerStarts == 1 ? Seat::Server : Seat::Client;
+    refusalShown_ = false;
+    partnerMayOffer_ = false;
     setStandFace(QCoreApplication::translate("zelmor", "Стою"), TagStand);
     SubtractMoney(gs.ClientMoney, Ante);
     SubtractMoney(gs.ServerMoney, Ante);
@@ -102,17 +107,34 @@ void Game::newDealNews() {
     news_.ownDrew = -1;
 }
 
+bool Game::dealMayCome() const {
+    // The server deals only between deals, and not while a player is left with nothing.
+    return step_ == DealStep::Between && gs.ServerMoney > 0 && gs.ClientMoney > 0;
+}
+
 void Game::onPkServerHand() {
+    if (!dealMayCome()) {
+        refusePartner(QCoreApplication::translate("zelmor", "сдача не между сдачами"));
+        return;
+    }
     for (std::size_t i = 0; i < gs.ServerHand.size(); ++i)
         gs.ServerHand[i].Code = buffer.Cards[i];
     showHand(gs.ServerHand, CardSide::Back, Row::Top);
 }
 
 void Game::onPkClientReserve() {
+    if (!dealMayCome()) {
+        refusePartner(QCoreApplication::translate("zelmor", "сдача не между сдачами"));
+        return;
+    }
     std::copy(std::begin(buffer.Cards), std::end(buffer.Cards), gs.ClientReserve.begin());
 }
 
 void Game::onPkClientHand() {
+    if (!dealMayCome()) {
+        refusePartner(QCoreApplication::translate("zelmor", "сдача не между сдачами"));
+        return;
+    }
     for (std::size_t i = 0; i < gs.ClientHand.size(); ++i)
         gs.ClientHand[i].Code = buffer.Cards[i];
     showHand(gs.ClientHand, CardSide::Face, Row::Bottom);

@@ -3,6 +3,7 @@
 
 #include "Poker/Poker.h"
 #include "game/play/WireText.h"
+#include "game/rules/Deal.h"
 #include "game/rules/HandEvaluation.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ void Game::Button4Click() {
     table.repaintTable(); // the bottom row shows empty for a moment
 
     gs.DrawsDone += 1;
+    if (gs.DrawsDone >= 2) openSecondRound(); // before the record goes out: the partner may act on it
     buffer.Kind = pkDraw;
     buffer.Detail = gs.DrawsDone;
     if (gs.DrawsDone == 1) setMessage(QCoreApplication::translate("zelmor", "Счас он тоже поменяет."));
@@ -70,13 +72,34 @@ void Game::Button4Click() {
     if (gs.DrawsDone >= 2 && gs.ownStart()) offer(Buttons::Open);
 }
 
+void Game::openSecondRound() {
+    step_ = DealStep::Betting;
+    toAct_ = gs.ServerStarts == 1 ? Seat::Server : Seat::Client;
+}
+
 void Game::onPkDraw() {
+    // The server draws first, once, and the client once after it.
+    const bool expected = step_ == DealStep::Drawing &&
+                          (gs.IsServer ? gs.MyDraws == 1 && gs.DrawsDone == 1 && buffer.Detail == 2
+                                       : gs.MyDraws == 0 && gs.DrawsDone == 0 && buffer.Detail == 1);
+    if (!expected) {
+        refusePartner(QCoreApplication::translate("zelmor", "обмен карт не в свой черед"));
+        return;
+    }
+    std::array<CardCode, 5> cards{};
+    std::copy(std::begin(buffer.Cards), std::end(buffer.Cards), cards.begin());
+    const int announced = DrawCountFromAnnouncement(PacketText(buffer));
+    // The server dealt the client's hand and reserve: the client's new hand must come from them.
+    if (gs.IsServer && !DrawFits(gs.ClientHand, gs.ClientReserve, cards, announced, gs.SortOn == 1)) {
+        partnerDrewUndealtCards();
+        return;
+    }
     gs.DrawsDone = buffer.Detail;
     setMessage(PacketText(buffer));
-    news_.partnerDrew = DrawCountFromAnnouncement(PacketText(buffer));
+    news_.partnerDrew = announced;
     Hand& partner = gs.partnerHand();
     for (std::size_t i = 0; i < partner.size(); ++i)
-        partner[i].Code = buffer.Cards[i];
+        partner[i].Code = cards[i];
     showHand(partner, CardSide::Back, Row::Top);
     MatchEvent drew;
     drew.kind = MatchEvent::Kind::Drew;
@@ -84,5 +107,18 @@ void Game::onPkDraw() {
     drew.count = news_.partnerDrew;
     drew.text = PacketText(buffer);
     tell(std::move(drew));
-    if (gs.DrawsDone >= 2 && gs.ownStart()) offer(Buttons::Open);
+    if (gs.DrawsDone >= 2) {
+        openSecondRound();
+        if (gs.ownStart()) offer(Buttons::Open);
+    }
+}
+
+void Game::partnerDrewUndealtCards() {
+    step_ = DealStep::Between;
+    offer(Buttons::None);
+    table.ShowTurn(Turn::None);
+    table.information(QCoreApplication::translate(
+        "zelmor",
+        "Копия партнера прислала карты, которых ей не сдавали. Эта сдача не в счет, игра окончена."));
+    if (!closing_) table.closeWindow(); // as a player who leaves: the partner is told so
 }

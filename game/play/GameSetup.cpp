@@ -28,6 +28,7 @@ void Game::FormActivate() {
         buffer.Value = gs.StartMoney;
         buffer.Rounds = gs.RaiseLimit;
         buffer.Kind = pkSettings;
+        awaitingReady_ = true;
         table.setTitle(QCoreApplication::translate("zelmor", "Зельмор (Режим сервера)"));
         SendPacket();
     } else {
@@ -114,11 +115,20 @@ void Game::InitNetGame() {
 }
 
 void Game::onPkReady() {
+    // The client is ready once after the set-up and once after accepting the server's offer of a
+    // new match; any other pkReady changes nothing.
+    if (!gs.IsServer || !awaitingReady_) return;
+    awaitingReady_ = false;
     enableDeal(true);
     showStatus(QCoreApplication::translate("zelmor", "Клиент готов. \"Замесить\" - первая сдача."));
 }
 
 void Game::onPkSettings() {
+    // The settings are agreed once, before the match.
+    if (step_ != DealStep::SetUp) {
+        refusePartner(QCoreApplication::translate("zelmor", "настройки после начала игры"));
+        return;
+    }
     gs.JokersOn = buffer.Jokers;
     gs.RaiseLimit = buffer.Rounds;
     gs.StartMoney = buffer.Value;

@@ -1,9 +1,9 @@
 // The showdown, the close of every deal, the remarks and the offer of a new match.
 #include "game/play/Game.h"
 
-#include "game/play/Money.h"
 #include "game/rules/HandComparison.h"
 #include "game/rules/HandEvaluation.h"
+#include "game/rules/Money.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -104,6 +104,7 @@ void Game::SSpich(std::uint8_t type) {
 }
 
 void Game::EndOfDeal() {
+    step_ = DealStep::Between;
     table.ShowTurn(Turn::None);
     showMoney();
     if (gs.IsServer) {
@@ -114,6 +115,9 @@ void Game::EndOfDeal() {
         offer(Buttons::None);
     }
     if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
+    // Only a partner left with nothing may offer a new match, once, before the next deal.
+    partnerMayOffer_ = gs.partnerMoney() <= 0;
+    offerWaiting_ = false;
     if (gs.IsServer && (gs.ServerMoney <= 0 || gs.ClientMoney <= 0)) enableDeal(false);
     tell(MatchEvent::Kind::DealEnded);
     if (gs.ownMoney() <= 0) tell(MatchEvent::Kind::Ruined, Who::Own);
@@ -124,26 +128,56 @@ void Game::EndOfDeal() {
     // Nobody is left to offer a new match to; the status line says why.
     if (gs.MatchOver == 0 || partnerLost_) return;
     const std::uint32_t asked = matchMoment_;
-    const bool again = table.question(QCoreApplication::translate(
+    const bool again = ask(QCoreApplication::translate(
         "zelmor", "Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
-    // Accepting the partner's offer meanwhile started a new match: this answer comes too late. A
-    // partner lost while the question was open can take no offer either.
+    // A new match began meanwhile: this answer comes too late. A partner lost while the question
+    // was open can take no offer either.
     if (closing_ || matchMoment_ != asked || partnerLost_) return;
     if (again) {
         tell(MatchEvent::Kind::RestartOffered, Who::Own);
         InitStart();
         setMessage(QCoreApplication::translate("zelmor", "Сейчас он подумает над этим вопросом."));
         buffer.Kind = pkRestart;
+        awaitingReady_ = gs.IsServer != 0; // the client's acceptance enables the deal
         SendPacket();
     } else {
         table.closeWindow(); // leaves with lrRuined
+        return;
     }
+    // The partner's own offer came while the question was open: it is asked now.
+    if (offerWaiting_ && offerFits()) answerOffer();
+}
+
+bool Game::ask(const QString& text) {
+    questionOpen_ = true;
+    const bool yes = table.question(text);
+    questionOpen_ = false;
+    return yes;
+}
+
+bool Game::offerFits() const {
+    return partnerMayOffer_ && step_ == DealStep::Between && !closing_ && !partnerLost_;
 }
 
 void Game::onPkRestart() {
+    if (!offerFits()) {
+        refusePartner(QCoreApplication::translate("zelmor", "предложение начать заново не к месту"));
+        return;
+    }
+    if (questionOpen_) {
+        offerWaiting_ = true; // asked once this side's own question is answered
+        return;
+    }
+    answerOffer();
+}
+
+void Game::answerOffer() {
+    // The offer is taken up now: a repeated one changes nothing.
+    partnerMayOffer_ = false;
+    offerWaiting_ = false;
     tell(MatchEvent::Kind::RestartOffered, Who::Partner);
     const std::uint32_t asked = matchMoment_;
-    const bool accept = table.question(QCoreApplication::translate(
+    const bool accept = ask(QCoreApplication::translate(
         "zelmor", "Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
     if (closing_ || matchMoment_ != asked || partnerLost_) return; // a new match or deal began meanwhile
     if (accept) {

@@ -4,6 +4,7 @@
 
 #include "game/play/WireText.h"
 
+#include <QTcpSocket>
 #include <QTimer>
 
 namespace {
@@ -157,27 +158,34 @@ TEST_F(Turns, PressesOutOfTurnChangeNothing) {
     EXPECT_EQ(server.gs().ServerMoney + server.gs().ClientMoney + server.gs().Bank, 1000);
 }
 
-// Both players ruined, both asked; one offers at once while the other's question stays open. The
-// other accepts the offer, the next deal is dealt, and only then comes its "Да" to its own question:
-// the new deal goes on untouched on both copies and no second offer goes out. Both orders.
+// Both players ruined, both asked; one offers at once while the other's question stays open. At
+// most one question is open at a time: the offer waits until the own question is answered and is
+// asked then; both copies start the new match alike and the next deal plays. Both orders.
 class CrossingOffers : public Turns, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(CrossingOffers, LateAnswerToTheOwnQuestionChangesNothing) {
+TEST_P(CrossingOffers, OfferWaitsForTheOwnQuestion) {
     Copy& holder = copies.side(GetParam()); // keeps its own question open
     Copy& offerer = copies.side(!GetParam());
     setMoney(5, 5);
     deal();
-    bool dealtMeanwhile = false;
+    bool offerCameMeanwhile = false;
     holder.table.onQuestion = [&](const QString& text) {
-        if (!text.startsWith(QStringLiteral("Ты проиграл"))) return; // the partner's offer: Yes
-        ASSERT_TRUE(SpinUntil([&] { return holder.table.questions.size() == 2; })) << "the offer is asked";
-        ASSERT_TRUE(SpinUntil([&] { return server.table.dealEnabled; }));
-        ASSERT_TRUE(copies.deal(DeckStartingWith(KingsOverQueens)));
-        dealtMeanwhile = true;
+        if (!text.startsWith(QStringLiteral("Ты проиграл"))) return;
+        ASSERT_TRUE(SpinUntil([&] { return offerer.table.questions.size() >= 1; }));
+        ASSERT_TRUE(Barrier(offerer, holder)) << "the offer has arrived";
+        offerCameMeanwhile = true;
+        EXPECT_EQ(holder.table.questions.size(), 1) << "no second question while one is open";
     };
     StandOrCall(server, client);
     StandOrCall(client, server); // no payout: both at 0, both asked
-    ASSERT_TRUE(SpinUntil([&] { return dealtMeanwhile; }));
+    ASSERT_TRUE(SpinUntil([&] { return holder.table.questions.size() == 2; }));
+    EXPECT_TRUE(offerCameMeanwhile);
+    EXPECT_EQ(holder.table.questions[1],
+              QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
+    ASSERT_TRUE(SpinUntil([&] { return offerer.table.questions.size() == 2; })) << "the holder offered too";
+    ASSERT_TRUE(SpinUntil([&] { return server.table.dealEnabled; }));
+    copies.settle();
+    deal();
     copies.settle();
     for (Copy* copy : {&server, &client}) {
         EXPECT_EQ(copy->gs().ServerMoney, 495);
@@ -187,7 +195,6 @@ TEST_P(CrossingOffers, LateAnswerToTheOwnQuestionChangesNothing) {
         for (int card = 1; card <= 5; ++card)
             EXPECT_EQ(copy->table.sides[card - 1], 1) << "own cards stay face up";
     }
-    EXPECT_EQ(offerer.table.questions.size(), 1) << "no second offer reached the partner";
     EXPECT_EQ(server.table.buttons, Open);
 }
 
@@ -231,8 +238,8 @@ TEST_F(Turns, OneShowdownPerDeal) {
     expectMirrored();
 }
 
-// Whatever ends the turn closes a stake group left open: here a partner's record that is not its own
-// to send, arriving while the stake is still to be chosen.
+// Whatever ends the turn closes a stake group left open: here the partner's connection ending while
+// the stake is still to be chosen. A partner's record that is not its own to send ends nothing.
 TEST_F(Turns, StakeGroupClosesWhenTheTurnEnds) {
     deal();
     server.game.Button5Click(TagRaise);
@@ -242,9 +249,14 @@ TEST_F(Turns, StakeGroupClosesWhenTheTurnEnds) {
     record.Detail = acStand;
     SetPacketText(record, QStringLiteral("Стою..."));
     server.game.ClientSocket1Read(record);
-    EXPECT_FALSE(server.table.stakeShown);
+    EXPECT_TRUE(server.table.stakeShown) << "out of turn: refused";
+    EXPECT_EQ(server.table.status, Game::partnerBrokeRulesText());
+    for (QTcpSocket* socket : client.game.link().findChildren<QTcpSocket*>())
+        socket->abort();
+    ASSERT_TRUE(SpinUntil([&] { return !server.table.stakeShown; }));
     const auto before = client.table.messages.size();
     server.game.RadioGroup1Click(0); // too late: the group is closed
     copies.settle();
     EXPECT_EQ(client.table.messages.size(), before);
+    EXPECT_EQ(server.gs().Bank, 10);
 }

@@ -775,5 +775,33 @@ The port is taken by another program. Close it or start both copies with another
         <source>Ваши деньги </source>
         <translation>Your money </translation>
     </message>
+    <message>
+        <source>ход не в свою очередь или не по правилам</source>
+        <translation>a move out of turn or against the rules</translation>
+    </message>
+    <message>
+        <source>сдача не между сдачами</source>
+        <translation>a deal in the middle of a deal</translation>
+    </message>
+    <message>
+        <source>обмен карт не в свой черед</source>
+        <translation>a draw out of its turn</translation>
+    </message>
+    <message>
+        <source>настройки после начала игры</source>
+        <translation>settings after the game began</translation>
+    </message>
+    <message>
+        <source>предложение начать заново не к месту</source>
+        <translation>an offer of a new match out of place</translation>
+    </message>
+    <message>
+        <source>партнер прислал ход не по правилам</source>
+        <translation>the partner sent a move against the rules</translation>
+    </message>
+    <message>
+        <source>Копия партнера прислала карты, которых ей не сдавали. Эта сдача не в счет, игра окончена.</source>
+        <translation>The partner&apos;s copy sent cards it was not dealt. This deal does not count; the game is over.</translation>
+    </message>
 </context>
 </TS>

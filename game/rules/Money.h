@@ -1,5 +1,5 @@
-// Money moves with 32-bit wrap-around, like the integers on the wire: whatever amount a partner
-// sends, both copies' mirrors move the same way and no arithmetic overflows.
+// Money moves with 32-bit wrap-around, like the integers on the wire: whatever the amounts, both
+// copies' mirrors move the same way and no arithmetic overflows.
 #pragma once
 
 #include <cstdint>
