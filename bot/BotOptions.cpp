@@ -1,6 +1,7 @@
 #include "bot/BotOptions.h"
 
 #include "ZelmorVersion.h"
+#include "game/history/HistoryOptions.h"
 #include "game/play/Game.h"
 
 #include <QCommandLineParser>
@@ -94,6 +95,8 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
                                   QStringLiteral("yes|no"), QStringLiteral("yes"));
     parser.addOptions(
         {help, version, connectTo, serve, port, level, seed, think, deals, money, rounds, jokers, sort});
+    HistoryOptions historyOptions;
+    historyOptions.addTo(parser);
 
     if (!parser.parse(arguments)) return fail(parser.errorText());
     if (parser.isSet(help)) {
@@ -110,6 +113,9 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         result.output = QStringLiteral("zelmor-bot %1\n").arg(QStringLiteral(ZELMOR_VERSION));
         return result;
     }
+    HistoryChoice history;
+    if (QString error; !historyOptions.read(parser, &history, &error)) return fail(error);
+    options.history = history.path;
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 

@@ -2,6 +2,7 @@
 #include "bot/BotCopy.h"
 #include "bot/BotOptions.h"
 #include "bot/LevelPreparation.h"
+#include "game/history/HistorySession.h"
 
 #include "ZelmorVersion.h"
 
@@ -62,6 +63,9 @@ int main(int argc, char* argv[]) {
     copy.seat.setDealLimit(options.deals);
 
     copy.table.told = [](const QString& text) { Say(text); };
+    HistorySession history(copy.game, options.history);
+    QObject::connect(&history, &HistorySession::problem, &app, [](const QString& message) { Say(message); });
+    QObject::connect(&history, &HistorySession::summary, &app, [](const QString& text) { Say(text); });
     copy.table.closed = [&] {
         QCoreApplication::exit(copy.table.connectFailed() || copy.table.partnerLost() ? 1 : 0);
     };
@@ -97,5 +101,7 @@ int main(int argc, char* argv[]) {
         });
         copy.game.FormActivate();
     });
-    return app.exec();
+    const int result = app.exec();
+    history.close();
+    return result;
 }

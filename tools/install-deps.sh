@@ -13,6 +13,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev li
 # The history of matches (QtSql's SQLite driver), its chart, and sqlite3 to look into the file.
 packages+=(libqt6sql6-sqlite)
 packages+=(qt6-charts-dev)
+# Qt Charts' CMake files need the OpenGL module's, which qt6-charts-dev does not pull in.
+packages+=(libqt6opengl6-dev)
 packages+=(sqlite3)
 packages+=(libxdamage-dev) # the start-up benchmark's timer sees the first paint through DAMAGE
 for option in "$@"; do

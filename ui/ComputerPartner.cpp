@@ -45,5 +45,7 @@ void ComputerPartner::start(quint16 port, const QString& level) {
     expectingEnd_ = false;
     process_.start(program_, {QStringLiteral("--connect"), QStringLiteral("127.0.0.1"),
                               QStringLiteral("--port"), QString::number(port), QStringLiteral("--level"),
-                              level, QStringLiteral("--think-ms"), QString::number(thinkMs_)});
+                              level, QStringLiteral("--think-ms"), QString::number(thinkMs_),
+                              // The window's own history holds this match, from the player's side.
+                              QStringLiteral("--no-history")});
 }

@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include "game/history/HistorySession.h"
 #include "ui/ComputerPartner.h"
 #include "ui/settings/SettingsFile.h"
 
@@ -155,6 +156,8 @@ void TForm1::createMenus() {
 
     Exit1 = bar->addAction(QCoreApplication::translate("zelmor", "Выход !!!"));
     Exit1->setObjectName(QStringLiteral("Exit1"));
+
+    createHistoryMenus();
 
     connect(N7, &QAction::triggered, this, &TForm1::N7Click);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -428,6 +431,7 @@ void TForm1::playComputer(int level) {
     game_->setPort(0);
     game_->ConnectServerClick();
     if (!game_->state().IsServer) return; // listening failed, and the game said why
+    if (history_) history_->setComputer(QString::fromLatin1(ComputerLevelNames[level]));
     computerPartner()->start(game_->link().serverPort(), QString::fromLatin1(ComputerLevelNames[level]));
 }
 

@@ -27,6 +27,8 @@ class QPushButton;
 class QStatusBar;
 class TAboutBox;
 class ComputerPartner;
+class HistorySession;
+class StatisticsWindow;
 class TCard;
 class TConnectDlg;
 class TNastDlg;
@@ -90,6 +92,12 @@ public:
     // The player opens or closes the journal (menu, Ctrl+J, its close box); the choice is kept in
     // the settings file for the next start.
     void showJournal(bool shown);
+    // The history of matches: the statistics window reads it, the menu turns its recording on and
+    // off, and its faults are shown without holding up play. None by default.
+    void setHistory(HistorySession* history);
+    StatisticsWindow* statistics();
+    void showStatistics();                  // "Статистика"
+    void setHistoryRecorded(bool recorded); // "Записывать историю", kept in the settings file
     // The computer's level names as zelmor-bot and the settings file know them; -1 for another name.
     // The window's own names ("Новичок", "Игрок", "Мастер") are taken too, in any letter case.
     static int ComputerLevelOf(const QString& name);
@@ -158,6 +166,7 @@ protected:
 private:
     void createMenus();
     void restoreJournal(); // opens the journal if it was left open
+    void createHistoryMenus();
     void createButtonBar(QWidget* client);
     void createSidePanel(QWidget* client);
     void createTable(QWidget* client);
@@ -190,6 +199,10 @@ private:
     Game* game_ = nullptr;
     ComputerPartner* computer_ = nullptr;
     JournalWindow* journal_ = nullptr;
+    HistorySession* history_ = nullptr;
+    StatisticsWindow* statistics_ = nullptr;
+    QAction* Statistics1 = nullptr; // "Статистика"
+    QAction* History1 = nullptr;    // "Записывать историю"
     int computerOnStart_ = -1;
     WindowState own_;
     QColor tableColor_;

@@ -1,4 +1,6 @@
 // zelmor: two-player five-card draw poker over TCP.
+#include "game/history/HistoryOptions.h"
+#include "game/history/HistorySession.h"
 #include "game/play/Game.h"
 #include "ui/AppStyle.h"
 #include "ui/Languages.h"
@@ -26,7 +28,8 @@ enum class Start { Run, Done, BadOption };
 // pass an unknown option, is reported in one line. The first pass runs before the display is opened,
 // while Qt's own options (-platform, -display ...) are still on the line, so it lets unknown options
 // by; the second pass sees the line without them.
-Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, int* computer) {
+Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, int* computer,
+                      HistoryChoice* history) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Two-player five-card draw poker over TCP."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -43,6 +46,8 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
                        "may follow: easy (Новичок), middle (Игрок) or strong (Мастер); without one, the "
                        "last one chosen."));
     parser.addOption(computerOption);
+    HistoryOptions historyOptions;
+    historyOptions.addTo(parser);
     // In the first pass only an unknown option is let by: a missing value is ours to report.
     if (!parser.parse(arguments) && (strict || parser.unknownOptionNames().isEmpty())) {
         QString error = parser.errorText();
@@ -68,6 +73,10 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
         return Start::BadOption;
     }
     *port = static_cast<quint16>(value);
+    if (QString error; !historyOptions.read(parser, history, &error)) {
+        std::fprintf(stderr, "zelmor: %s\n", qPrintable(error));
+        return Start::BadOption;
+    }
 
     *computer = -1;
     if (parser.isSet(computerOption) && strict) {
@@ -86,13 +95,13 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
 
 // The first pass, before any display: a core application whose own name is "zelmor", so that the
 // usage line of --help names the program rather than the path it was started by.
-Start ReadCommandLineEarly(int argc, char* argv[], quint16* port, int* computer) {
+Start ReadCommandLineEarly(int argc, char* argv[], quint16* port, int* computer, HistoryChoice* history) {
     char probeName[] = "zelmor";
     std::vector<char*> probeArguments(argv, argv + argc + 1); // with the closing null pointer
     probeArguments[0] = probeName;
     int probeCount = argc;
     const QCoreApplication probe(probeCount, probeArguments.data());
-    return ReadCommandLine(QCoreApplication::arguments(), false, port, computer);
+    return ReadCommandLine(QCoreApplication::arguments(), false, port, computer, history);
 }
 
 // Qt ends the process (abort) when it cannot open a display, after several lines that suggest
@@ -130,9 +139,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMOR_VERSION));
     quint16 port = Game::DefaultPort;
     int computer = -1; // the computer's level with --computer
+    HistoryChoice history;
 
     // Help, version and a bad port need no display.
-    switch (ReadCommandLineEarly(argc, argv, &port, &computer)) {
+    switch (ReadCommandLineEarly(argc, argv, &port, &computer, &history)) {
     case Start::Done:
         return 0;
     case Start::BadOption:
@@ -155,7 +165,7 @@ int main(int argc, char* argv[]) {
     QApplication& app = *application;
     const StartupJob bus(ConnectSessionBus); // while the window is made
     QApplication::setStyle(new AppStyle(QApplication::style()));
-    if (ReadCommandLine(app.arguments(), true, &port, &computer) != Start::Run) return 2;
+    if (ReadCommandLine(app.arguments(), true, &port, &computer, &history) != Start::Run) return 2;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
     // Russian, or English for a system that asks for another language; Qt's own boxes follow.
@@ -166,10 +176,14 @@ int main(int argc, char* argv[]) {
     Game game(form, form);
     game.setPort(port);
     form.setGame(&game);
+    HistorySession matches(game, history.path);
+    form.setHistory(&matches);
     if (computer >= 0) form.playComputerOnStart(computer);
 
     form.show(); // the start sequence runs once the table has been painted
     const int result = app.exec();
+    matches.close();
+    form.setHistory(nullptr);
     form.setGame(nullptr); // the game goes first; nothing may reach it while the window goes
     return result;
 }

@@ -142,6 +142,16 @@ bool Link::isOpen() const {
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
+QString Link::partnerAddress() const {
+    if (!dialledAddress.isEmpty()) return dialledAddress;
+    if (!socket) return {};
+    const QHostAddress peer = socket->peerAddress();
+    // A partner over IPv4 reaches a dual-stack server as ::ffff:a.b.c.d; it is named as it dialled.
+    bool mapped = false;
+    const quint32 v4 = peer.toIPv4Address(&mapped);
+    return mapped ? QHostAddress(v4).toString() : peer.toString();
+}
+
 void Link::send(const Packet& record) {
     if (outlet_) {
         outlet_(record);

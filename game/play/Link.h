@@ -48,6 +48,9 @@ public:
     void releasePartner();
 
     bool isOpen() const; // a partner connection is open
+    // Who the partner is: the address or host name the client dialled, or the address the server's
+    // partner came from; empty before either.
+    QString partnerAddress() const;
     // Sends one whole record; does nothing without an open partner connection.
     void send(const Packet& record);
 

@@ -13,10 +13,16 @@ using TestApplication = QGuiApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include <QTemporaryDir>
+
 int main(int argc, char** argv) {
     // Pictures and widgets need a platform; the tests never want a real display (listing the tests
     // at build time runs this too).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The programs the tests start keep their history of matches in a folder of the run's own, never
+    // in the user's.
+    QTemporaryDir data;
+    if (data.isValid()) qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -360,3 +360,17 @@ std::uint32_t ValueFromColor(const QColor& color) {
     return static_cast<std::uint32_t>(rgb.red()) | static_cast<std::uint32_t>(rgb.green()) << 8 |
            static_cast<std::uint32_t>(rgb.blue()) << 16;
 }
+
+// Whether the history of matches is kept: key "Record" of section "History", in a section of its own
+// like the computer's level.
+bool ReadHistoryRecorded(const QString& path) {
+    QByteArray bytes;
+    CSimpleIniA ini(false, false, false);
+    if (ReadFileBytes(path, bytes, nullptr) == FileState::Read) LoadIni(ini, bytes);
+    return QString::fromUtf8(ini.GetValue("History", "Record", "1")).trimmed() != QLatin1String("0");
+}
+
+bool SaveHistoryRecorded(const QString& path, bool recorded, QString* error) {
+    std::array<KeyValue, 1> values{{{"Record", recorded ? QByteArray("1") : QByteArray("0")}}};
+    return SaveValues(path, "History", values, error);
+}

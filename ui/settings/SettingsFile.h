@@ -40,3 +40,8 @@ bool SaveJournalShown(const QString& path, bool shown, QString* error);
 // Colour value (0x00BBGGRR) to and from QColor.
 QColor ColorFromValue(std::uint32_t value);
 std::uint32_t ValueFromColor(const QColor& color);
+
+// Whether the history of matches is kept (key "Record" of section "History"): true unless it holds 0.
+bool ReadHistoryRecorded(const QString& path);
+// Writes it into its section as 1 or 0; every other byte of the file stays as it was.
+bool SaveHistoryRecorded(const QString& path, bool recorded, QString* error);

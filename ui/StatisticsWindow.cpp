@@ -1,0 +1,286 @@
+#include "ui/StatisticsWindow.h"
+
+#include "game/history/HistoryReader.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Statistics", text);
+}
+
+// A computer's level by the window's own name for it.
+QString LevelTitle(const QString& level) {
+    if (level == QLatin1String("easy")) return tr("Новичок");
+    if (level == QLatin1String("middle")) return tr("Игрок");
+    if (level == QLatin1String("strong")) return tr("Мастер");
+    return level;
+}
+
+QString PartnerTitle(const QString& partner, const QString& level) {
+    if (partner.isEmpty() && level.isEmpty()) return tr("Всего");
+    if (level.isEmpty()) return partner;
+    return QStringLiteral("%1 (%2)").arg(partner, LevelTitle(level));
+}
+
+QString Pair(int own, int partner) {
+    return QStringLiteral("%1 / %2").arg(own).arg(partner);
+}
+
+QString EndingTitle(const QString& ending) {
+    if (ending == QLatin1String("ruin")) return tr("разорение");
+    if (ending == QLatin1String("leave")) return tr("уход");
+    if (ending == QLatin1String("lost")) return tr("связь потеряна");
+    return tr("идет");
+}
+
+QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void SetRow(QTableWidget* table, int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(row, column, item);
+    }
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Статистика"));
+    setModal(false);
+    resize(860, 640);
+
+    note_ = new QLabel(this);
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    figures_ = MakeTable({tr("Партнер"), tr("Матчи"), tr("Выиграно"), tr("Сдачи"), tr("Выиграно"),
+                          tr("Выигрыш"), tr("Проигрыш"), tr("Лучший банк"), tr("Вскрытий выиграно"),
+                          tr("Пасы: я / он"), tr("Повышения: я / он"), tr("Без обмена: я / он")},
+                         this);
+    figures_->setObjectName(QStringLiteral("Figures"));
+    figures_->setAccessibleName(tr("Статистика по партнерам"));
+    matches_ =
+        MakeTable({tr("Начало"), tr("Партнер"), tr("Роль"), tr("Сдачи"), tr("Деньги"), tr("Конец")}, this);
+    matches_->setObjectName(QStringLiteral("Matches"));
+    matches_->setAccessibleName(tr("Сыгранные матчи"));
+
+    own_ = new QLineSeries(this);
+    own_->setName(tr("Мои деньги"));
+    partner_ = new QLineSeries(this);
+    partner_->setName(tr("Деньги партнера"));
+    chart_ = new QChart();
+    chart_->addSeries(own_);
+    chart_->addSeries(partner_);
+    auto* deals = new QValueAxis(chart_);
+    deals->setTitleText(tr("Сдача"));
+    deals->setLabelFormat(QStringLiteral("%d"));
+    auto* money = new QValueAxis(chart_);
+    money->setTitleText(tr("Деньги"));
+    money->setLabelFormat(QStringLiteral("%d"));
+    chart_->addAxis(deals, Qt::AlignBottom);
+    chart_->addAxis(money, Qt::AlignLeft);
+    for (QLineSeries* series : {own_, partner_}) {
+        series->attachAxis(deals);
+        series->attachAxis(money);
+        series->setPointsVisible(true);
+    }
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chartView_ = new QChartView(chart_, this);
+    chartView_->setObjectName(QStringLiteral("MoneyChart"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(220);
+
+    journalButton_ = new QPushButton(tr("Журнал матча..."), this);
+    journalButton_->setObjectName(QStringLiteral("MatchJournal"));
+    auto* close = new QPushButton(tr("Закрыть"), this);
+    connect(journalButton_, &QPushButton::clicked, this, &StatisticsWindow::openJournal);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(matches_, &QTableWidget::itemSelectionChanged, this, [this] {
+        const QList<QTableWidgetItem*> chosen = matches_->selectedItems();
+        if (chosen.isEmpty()) return;
+        chosen_ = matches_->item(chosen.first()->row(), 0)->data(Qt::UserRole).toLongLong();
+        drawMoney();
+    });
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(figures_);
+    splitter->addWidget(matches_);
+    splitter->addWidget(chartView_);
+    splitter->setStretchFactor(2, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(journalButton_);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note_);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+}
+
+void StatisticsWindow::setPath(const QString& path) {
+    path_ = path;
+    chosen_ = 0;
+    refresh();
+}
+
+void StatisticsWindow::refresh() {
+    fillFigures();
+    fillMatches();
+    drawMoney();
+}
+
+void StatisticsWindow::fillFigures() {
+    figures_->setRowCount(0);
+    if (path_.isEmpty()) {
+        note_->setText(tr("История матчей не ведется."));
+        return;
+    }
+    HistoryReader reader(path_);
+    if (!reader.isOpen()) {
+        note_->setText(tr("В истории «%1» пока нет матчей.").arg(path_));
+        return;
+    }
+    note_->setText(tr("История: %1").arg(path_));
+    const std::vector<PartnerStatistics> lines = reader.statistics();
+    figures_->setRowCount(static_cast<int>(lines.size()));
+    int row = 0;
+    for (const PartnerStatistics& s : lines)
+        SetRow(figures_, row++,
+               {PartnerTitle(s.partner, s.level), QString::number(s.matches), QString::number(s.matchesWon),
+                QString::number(s.deals), QString::number(s.dealsWon), QString::number(s.moneyWon),
+                QString::number(s.moneyLost), QString::number(s.biggestBank), QString::number(s.showdownsWon),
+                Pair(s.ownPasses, s.partnerPasses), Pair(s.ownRaises, s.partnerRaises),
+                Pair(s.ownStoodPat, s.partnerStoodPat)});
+}
+
+void StatisticsWindow::fillMatches() {
+    const QSignalBlocker quiet(matches_);
+    matches_->setRowCount(0);
+    if (path_.isEmpty()) return;
+    HistoryReader reader(path_);
+    const std::vector<MatchRow> rows = reader.matches();
+    if (chosen_ == 0 && !rows.empty()) chosen_ = rows.front().id;
+    matches_->setRowCount(static_cast<int>(rows.size()));
+    int row = 0;
+    for (const MatchRow& m : rows) {
+        const QString started = QDateTime::fromString(m.started, Qt::ISODateWithMs)
+                                    .toLocalTime()
+                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        SetRow(matches_, row,
+               {started, PartnerTitle(m.partner, m.level), m.server ? tr("сервер") : tr("клиент"),
+                QString::number(m.deals), QStringLiteral("%1 : %2").arg(m.ownMoney).arg(m.partnerMoney),
+                EndingTitle(m.ending)});
+        matches_->item(row, 0)->setData(Qt::UserRole, m.id);
+        if (m.id == chosen_) matches_->selectRow(row);
+        ++row;
+    }
+}
+
+void StatisticsWindow::drawMoney() {
+    own_->clear();
+    partner_->clear();
+    journalButton_->setEnabled(chosen_ != 0);
+    std::int32_t low = 0, high = 100;
+    int last = 1;
+    if (chosen_ != 0 && !path_.isEmpty()) {
+        HistoryReader reader(path_);
+        std::int32_t start = 0;
+        for (const MatchRow& m : reader.matches())
+            if (m.id == chosen_) start = m.startMoney;
+        own_->append(0, start);
+        partner_->append(0, start);
+        low = high = start;
+        for (const DealRow& deal : reader.deals(chosen_)) {
+            own_->append(deal.number, deal.ownMoney);
+            partner_->append(deal.number, deal.partnerMoney);
+            low = std::min({low, deal.ownMoney, deal.partnerMoney});
+            high = std::max({high, deal.ownMoney, deal.partnerMoney});
+            last = std::max(last, deal.number);
+        }
+    }
+    const QList<QAbstractAxis*> horizontal = chart_->axes(Qt::Horizontal);
+    const QList<QAbstractAxis*> vertical = chart_->axes(Qt::Vertical);
+    if (!horizontal.isEmpty()) {
+        auto* axis = static_cast<QValueAxis*>(horizontal.first());
+        axis->setRange(0, last);
+        axis->setTickCount(std::min(last, 10) + 1);
+    }
+    if (!vertical.isEmpty()) {
+        const std::int32_t margin = std::max<std::int32_t>(10, (high - low) / 10);
+        static_cast<QValueAxis*>(vertical.first())
+            ->setRange(std::max<std::int32_t>(0, low - margin), high + margin);
+    }
+    chart_->setTitle(chosen_ != 0 ? tr("Деньги по сдачам матча") : QString());
+}
+
+QString StatisticsWindow::chosenJournal() const {
+    if (chosen_ == 0 || path_.isEmpty()) return {};
+    HistoryReader reader(path_);
+    return reader.journal(chosen_);
+}
+
+void StatisticsWindow::openJournal() {
+    const QString text = chosenJournal();
+    if (text.isEmpty()) return;
+    auto* window = new QDialog(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("PastJournal"));
+    window->setWindowTitle(tr("Журнал матча"));
+    window->resize(560, 480);
+    auto* view = new QPlainTextEdit(window);
+    view->setReadOnly(true);
+    view->setPlainText(text);
+    auto* save = new QPushButton(tr("Сохранить как текст..."), window);
+    auto* close = new QPushButton(tr("Закрыть"), window);
+    connect(close, &QPushButton::clicked, window, &QDialog::close);
+    connect(save, &QPushButton::clicked, window, [window, text] {
+        const QString name = QFileDialog::getSaveFileName(window, tr("Сохранить журнал"),
+                                                          QStringLiteral("journal.txt"), tr("Текст (*.txt)"));
+        if (name.isEmpty()) return;
+        QSaveFile file(name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
+            !file.commit())
+            QMessageBox::warning(window, tr("Журнал матча"),
+                                 tr("Журнал не сохранен в «%1»: %2").arg(name, file.errorString()));
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(view, 1);
+    layout->addLayout(buttons);
+    window->show();
+}

@@ -1,0 +1,75 @@
+// The history of matches in the window: the menu's "Статистика" and "Записывать историю", the
+// statistics window, and the store's faults, told in a box that does not hold up play.
+#include "ui/TForm1.h"
+
+#include "game/history/HistorySession.h"
+#include "ui/StatisticsWindow.h"
+#include "ui/settings/SettingsFile.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+void TForm1::createHistoryMenus() {
+    Statistics1 = new QAction(QCoreApplication::translate("zelmor", "Статистика"), this);
+    Statistics1->setObjectName(QStringLiteral("Statistics1"));
+    File1->insertAction(N1, Statistics1);
+    History1 = Options1->addAction(QCoreApplication::translate("zelmor", "Записывать историю"));
+    History1->setObjectName(QStringLiteral("History1"));
+    History1->setCheckable(true);
+    History1->setEnabled(false); // until a history is handed in
+    Statistics1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    History1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(Statistics1, &QAction::triggered, this, &TForm1::showStatistics);
+    connect(History1, &QAction::toggled, this, &TForm1::setHistoryRecorded);
+}
+
+void TForm1::setHistory(HistorySession* history) {
+    if (history_) disconnect(history_, nullptr, this, nullptr);
+    history_ = history;
+    const QSignalBlocker quiet(History1);
+    History1->setEnabled(history_ && history_->keeps());
+    History1->setChecked(history_ && history_->keeps() && history_->recording());
+    if (!history_) return;
+    if (history_->keeps()) {
+        const bool recorded = ReadHistoryRecorded(SettingsPath());
+        history_->setRecording(recorded);
+        History1->setChecked(recorded);
+    }
+    connect(history_, &HistorySession::problem, this, [this](const QString& message) {
+        // One box per fault, not modal: the deal goes on under it.
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("HistoryProblem"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
+    connect(history_, &HistorySession::dealStored, this, [this] {
+        if (statistics_ && statistics_->isVisible()) statistics_->refresh();
+    });
+    if (statistics_) statistics_->setPath(history_->path());
+}
+
+StatisticsWindow* TForm1::statistics() {
+    if (!statistics_) {
+        statistics_ = new StatisticsWindow(this);
+        statistics_->setPath(history_ ? history_->path() : QString());
+    }
+    return statistics_;
+}
+
+void TForm1::showStatistics() {
+    StatisticsWindow* window = statistics();
+    window->refresh();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void TForm1::setHistoryRecorded(bool recorded) {
+    if (!history_ || !history_->keeps()) return;
+    history_->setRecording(recorded);
+    QString error;
+    if (!SaveHistoryRecorded(SettingsPath(), recorded, &error)) setStatus(error);
+}
