@@ -3,6 +3,7 @@
 #include "ui/TForm1.h"
 
 #include "game/history/HistorySession.h"
+#include "ui/JournalWindow.h"
 #include "ui/StatisticsWindow.h"
 #include "ui/settings/SettingsFile.h"
 
@@ -45,6 +46,9 @@ void TForm1::setHistory(HistorySession* history) {
         box->setWindowModality(Qt::NonModal);
         box->show();
     });
+    // The end of a match (a ruin, a leave, a lost partner) closes its journal with a summary.
+    connect(history_, &HistorySession::summary, this,
+            [this](const QString& text) { journal()->addLine(text); });
     connect(history_, &HistorySession::dealStored, this, [this] {
         if (statistics_ && statistics_->isVisible()) statistics_->refresh();
     });

@@ -364,10 +364,7 @@ std::uint32_t ValueFromColor(const QColor& color) {
 // Whether the history of matches is kept: key "Record" of section "History", in a section of its own
 // like the computer's level.
 bool ReadHistoryRecorded(const QString& path) {
-    QByteArray bytes;
-    CSimpleIniA ini(false, false, false);
-    if (ReadFileBytes(path, bytes, nullptr) == FileState::Read) LoadIni(ini, bytes);
-    return QString::fromUtf8(ini.GetValue("History", "Record", "1")).trimmed() != QLatin1String("0");
+    return ReadValue(path, "History", "Record").trimmed() != QLatin1String("0");
 }
 
 bool SaveHistoryRecorded(const QString& path, bool recorded, QString* error) {
