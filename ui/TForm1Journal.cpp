@@ -3,6 +3,7 @@
 #include "ui/TForm1.h"
 
 #include "game/play/Game.h"
+#include "ui/Announcer.h"
 #include "ui/JournalWindow.h"
 #include "ui/settings/SettingsFile.h"
 
@@ -16,8 +17,11 @@ void TForm1::setGame(Game* game) {
     if (game_) disconnect(game_, &Game::happened, this, nullptr);
     game_ = game;
     if (game_)
-        connect(game_, &Game::happened, this,
-                [this](const MatchEvent& event) { journal()->addEvent(event); });
+        connect(game_, &Game::happened, this, [this](const MatchEvent& event) {
+            journal()->addEvent(event);
+            // Every event is also said, wherever the focus is: a blind player follows the deal by ear.
+            announcer_->say(JournalLine(event));
+        });
 }
 
 JournalWindow* TForm1::journal() {

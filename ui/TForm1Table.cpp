@@ -162,24 +162,13 @@ void TForm1::RowCard(const Hand& hand, CardSide side, Row row) {
         rowArea += shown->geometry();
     }
     Panel3->repaint(rowArea);
-    if (row == Row::Bottom && side == CardSide::Face) {
-        QStringList names;
-        for (const CardSlot& slot : hand)
-            names << TCard::CardName(slot.Code);
-        announcer_->say(QCoreApplication::translate("zelmor", "Ваши карты: ") +
-                        names.join(QStringLiteral(", ")));
-    }
 }
 
 void TForm1::setCardSide(Row row, int slot, CardSide side) {
     if (slot < 0 || slot > 4) return;
     TCard* turned = card((row == Row::Bottom ? 1 : 6) + slot);
-    const bool turnedUp = turned->Side() != 1 && side == CardSide::Face;
     turned->SetSide(static_cast<std::uint8_t>(side));
     accessibility::NotifyStateChanged(turned);
-    if (row == Row::Top && turnedUp)
-        announcer_->say(QCoreApplication::translate("zelmor", "Карта партнера: ") +
-                        TCard::CardName(turned->Code()));
     if (row == Row::Bottom) accessibility::NotifyStateChanged(changeLabels[static_cast<std::size_t>(slot)]);
 }
 
@@ -210,7 +199,6 @@ void TForm1::setText(TableText which, const QString& text) {
         Label10->setText(PlainLabelText(text));
         placeMessageLine(); // sizes the line to its text
         accessibility::Announce(Label10, Label10->text());
-        announcer_->say(Label10->text());
         break;
     }
 }

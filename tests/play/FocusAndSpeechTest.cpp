@@ -5,6 +5,7 @@
 #include "tests/support/Play.h"
 
 #include "ui/Announcer.h"
+#include "ui/JournalWindow.h"
 #include "ui/TCard.h"
 
 #include <QAccessible>
@@ -191,18 +192,28 @@ TEST_F(FocusAndSpeech, TheDrawChoiceIsSpokenAndSelected) {
     EXPECT_FALSE(spoken.wait(100));
 }
 
-TEST_F(FocusAndSpeech, TheTableSaysWhatHappensAndRepeatsItOnF12) {
-    QSignalSpy spoken(client.form.announcer(), &Announcer::announced);
+// Every line of the journal, on both sides of a whole deal, was said through a notification.
+TEST_F(FocusAndSpeech, EveryJournalLineIsSaid) {
+    ShownDown(*this, windows);
+    for (WindowCopy* copy : {&server, &client}) {
+        const QString said = copy->form.announcer()->spoken().join(QLatin1Char('\n'));
+        const QStringList lines = copy->form.journal()->lines();
+        ASSERT_GE(lines.size(), 10);
+        for (const QString& line : lines)
+            EXPECT_TRUE(said.contains(line)) << line.toStdString();
+        EXPECT_NE(ShownNotification(*copy, copy->form.announcer()->spoken().last()), nullptr);
+    }
+}
+
+TEST_F(FocusAndSpeech, F12SaysTheLastUtteranceAgain) {
     ServerRaised(*this, windows);
-    ASSERT_TRUE(SpinUntil([&] { return !spoken.isEmpty(); }));
-    const QString heard = spoken.last().at(0).toString();
-    EXPECT_TRUE(heard.contains(QStringLiteral("Поднимаю на 5 баксов !"))) << heard.toStdString();
-    EXPECT_NE(ShownNotification(client, heard), nullptr);
-    // Said again, the same text is shown anew, by another notification.
-    spoken.clear();
+    const QString heard = client.form.announcer()->spoken().last();
+    EXPECT_TRUE(heard.startsWith(QStringLiteral("Партнер поднял на 5"))) << heard.toStdString();
+    QSignalSpy spoken(client.form.announcer(), &Announcer::announced);
     Press(client, Qt::Key_F12);
     ASSERT_TRUE(SpinUntil([&] { return !spoken.isEmpty(); }));
     EXPECT_EQ(spoken.last().at(0).toString(), heard);
+    EXPECT_NE(ShownNotification(client, heard), nullptr);
 }
 
 TEST(Announcer, TextsOfOneTurnAreOneUtteranceInOrder) {

@@ -428,14 +428,6 @@ The port is taken by another program. Close it or start both copies with another
         <translation>partner's card %1 of %2</translation>
     </message>
     <message>
-        <source>Ваши карты: </source>
-        <translation>Your cards: </translation>
-    </message>
-    <message>
-        <source>Карта партнера: </source>
-        <translation>Partner's card: </translation>
-    </message>
-    <message>
         <source>выбрана для замены</source>
         <translation>chosen for exchange</translation>
     </message>
