@@ -6,6 +6,8 @@
 #   tools/install-deps.sh --package  also what builds the Debian package and checks the installed
 #                                    program (tools/install-check.sh)
 #   tools/install-deps.sh --check    also clang-format (tools/check-sources.sh)
+#   tools/install-deps.sh --speech   also Debian's screen reader and what runs it under a virtual
+#                                    display (tools/orca-check.sh)
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
@@ -21,6 +23,7 @@ for option in "$@"; do
     case "$option" in
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     --check) packages+=(clang-format-14) ;;
+    --speech) packages+=(orca at-spi2-core python3-pyatspi xvfb x11-utils xdotool openbox dbus) ;;
     --package) packages+=(dpkg-dev file desktop-file-utils appstream xvfb x11-utils) ;;
     *) echo "install-deps.sh: unknown option $option" >&2 && exit 2 ;;
     esac

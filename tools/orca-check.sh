@@ -4,10 +4,10 @@
 # its draw count, the partner's cards at a showdown, who won and how much.
 #   tools/orca-check.sh [OUTDIR] [DEALS]     (DEALS: 4 when left out)
 # OUTDIR keeps Orca's debug log (orca.log, each utterance a "SPEECH OUTPUT" line), the speech alone
-# (speech.txt) and what the table showed meanwhile (table.txt). Runs under Xvfb with openbox, a
-# session bus and the accessibility bus; Orca runs without a speech server, under a process name
-# of its own, so that no other Orca on the machine is disturbed or refuses it. Needs the packages of
-# tools/install-deps.sh --speech; exits 77 (skipped) when Orca is not installed.
+# (speech.txt) and the match's journal (journal.txt), the truth the speech is checked against.
+# Runs under Xvfb with openbox, a session bus and the accessibility bus; Orca runs without a speech
+# server, under a process name of its own, so that no other Orca on the machine is disturbed or
+# refuses it. Needs the packages of tools/install-deps.sh --speech; exits 77 (skipped) without Orca.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$(mktemp -d)}

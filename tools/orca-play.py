@@ -24,7 +24,6 @@ PROGRAM = os.environ["ZELMOR_CHECK_PROGRAM"]
 LOG = os.path.join(OUT, "orca.log")
 
 started = []  # the processes this script started, ended by their ids at the end
-table_seen = []  # what the table showed, in order, for table.txt
 
 
 def start(arguments, **options):
@@ -114,29 +113,43 @@ class Table:
         self.frame = wait_for(lambda: next((w for w in app if w.getRoleName() == "frame"), None))
 
     def buttons(self):
+        """The buttons showing, by name, with whether each is enabled; none while the window is busy
+        (it does not answer during the showdown's pauses)."""
         shown = {}
-        for button in find_all(self.frame, lambda n: n.getRoleName() == "push button"):
-            if showing(button):
-                shown[button.name] = enabled(button)
+        try:
+            for button in find_all(self.frame, lambda n: n.getRoleName() == "push button"):
+                if showing(button):
+                    shown[button.name] = enabled(button)
+        except Exception:
+            return {}
         return shown
 
     def named(self, object_name_prefix):
         return find_all(self.frame, lambda n: n.name.startswith(object_name_prefix))
 
-    def message(self):
-        # The message line is the one label between the rows whose name is its text.
-        table = next((n for n in find_all(self.frame, lambda n: n.name == "Стол")), None)
-        if table is None:
-            return ""
-        children = list(table)
-        return children[6].name if len(children) > 6 else ""
+
+def journal_lines(app):
+    """The lines of the journal window ("Журнал партии"), read as text through AT-SPI."""
+    try:
+        views = find_all(app, lambda n: n.name == "Журнал партии" and n.getRoleName() != "frame")
+    except Exception:
+        return []
+    for view in views:
+        try:
+            text = view.queryText()
+        except NotImplementedError:
+            continue
+        return [line for line in text.getText(0, -1).split("\n") if line.strip()]
+    return []
 
 
 def main():
     start(["openbox"])
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     time.sleep(1.0)
-    orca = start(["/usr/bin/python3", ORCA, "--debug", "--debug-file", LOG, "-u", os.path.join(RUN, "prefs")])
+    # Orca's own words in English ("notification"), whatever the machine's language.
+    start(["/usr/bin/python3", ORCA, "--debug", "--debug-file", LOG, "-u", os.path.join(RUN, "prefs")],
+          env=dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8"))
     if not wait_for(lambda: "About to launch Orca" in open(LOG, encoding="utf-8", errors="replace").read(), 30):
         sys.exit("orca-check: Orca did not start")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="ru_RU.UTF-8",
@@ -165,21 +178,15 @@ def main():
     key("Return")
 
     table = Table(app)
-    results = []  # per deal: what the table showed
     for deal in range(1, DEALS + 1):
         if not wait_for(lambda: table.buttons().get("Замесить"), 60):
             sys.exit("orca-check: the deal button never came back")
         key("F2")
-        shown = {"deal": deal, "messages": [], "showdown": False}
-        results.append(shown)
         raised = False
         time.sleep(1.0)
         end = time.time() + 90
         while time.time() < end:
             time.sleep(0.3)
-            message = table.message()
-            if message and (not shown["messages"] or shown["messages"][-1] != message):
-                shown["messages"].append(message)
             buttons = table.buttons()
             if buttons.get("Замесить"):
                 break  # the deal is over: the deal button is back
@@ -195,33 +202,67 @@ def main():
                 else:
                     key("F6")  # stand or call
                 time.sleep(0.5)
-        table_seen.append(shown)
     time.sleep(3)  # the last utterances reach the log
+    key("ctrl+j")  # the journal, the record of what happened, to check the speech against
+    lines = wait_for(lambda: journal_lines(app), 10) or []
     key("ctrl+q")
     time.sleep(1)
-    return results
+    return lines
 
 
-def report(results):
+def deals_of(lines):
+    """The journal's lines by deal: each deal from its "Сдача N" line to the next one."""
+    deals = []
+    for line in lines:
+        if line.startswith("Сдача "):
+            deals.append([])
+        if deals:
+            deals[-1].append(line)
+    return deals
+
+
+# What each deal must have had spoken, by the journal lines that tell it.
+REQUIRED = [
+    ("own cards", lambda line: "Ваши карты:" in line),
+    ("partner's actions", lambda line: line.startswith("Партнер")),
+    ("the end of the deal", lambda line: line.startswith("Итог сдачи")),
+]
+
+
+def report(lines):
     spoken = speech()
     with open(os.path.join(OUT, "speech.txt"), "w", encoding="utf-8") as file:
         file.write("\n".join(spoken) + "\n")
-    with open(os.path.join(OUT, "table.txt"), "w", encoding="utf-8") as file:
-        for shown in results:
-            file.write("deal %d: %s\n" % (shown["deal"], " | ".join(shown["messages"])))
-    text = "\n".join(spoken)
-    missing = []
-    for shown in results:
-        for message in shown["messages"]:
-            if message not in text:
-                missing.append("deal %d: %s" % (shown["deal"], message))
-    hands = text.count("Ваши карты:")
-    if hands < len(results):
-        missing.append("own cards spoken %d times for %d deals" % (hands, len(results)))
-    for line in missing:
-        print("NOT SPOKEN: " + line)
-    print("orca-check: %d deals, %d utterances, %d not spoken" % (len(results), len(spoken), len(missing)))
-    return 1 if missing else 0
+    with open(os.path.join(OUT, "journal.txt"), "w", encoding="utf-8") as file:
+        file.write("\n".join(lines) + "\n")
+    # Only what the table said by itself counts: not what Orca read on its own when the focus moved
+    # (the journal's last line, once the journal opens).
+    text = "\n".join(said for said in spoken if said.startswith("notification "))
+    deals = deals_of(lines)
+    failures = []
+    if len(deals) < DEALS:
+        failures.append("the journal tells %d deals of %d" % (len(deals), DEALS))
+    showdowns = 0
+    for number, deal in enumerate(deals, 1):
+        for line in deal:
+            if line not in text:
+                failures.append("deal %d, not spoken: %s" % (number, line))
+        for what, test in REQUIRED:
+            if not any(test(line) for line in deal):
+                failures.append("deal %d: the journal tells no %s" % (number, what))
+        if any(line.startswith("Вскрытие") for line in deal):
+            showdowns += 1
+            if not any("банк" in line.lower() and ("забрал" in line or "пополам" in line) for line in deal):
+                failures.append("deal %d: a showdown with no winner and amount" % number)
+        kinds = [line.split(" ")[0] + " " + line.split(" ")[1] for line in deal if line.startswith("Партнер")]
+        print("deal %d: %d lines, all spoken%s; partner: %s" % (
+            number, len(deal), "" if not any(f.startswith("deal %d," % number) for f in failures) else " NOT",
+            ", ".join(kinds)))
+    for failure in failures:
+        print("orca-check: " + failure)
+    print("orca-check: %d deals (%d with a showdown), %d journal lines, %d utterances: %s" % (
+        len(deals), showdowns, len(lines), len(spoken), "FAILED" if failures else "every event spoken"))
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
