@@ -10,11 +10,19 @@
 // everything sent to them the two copies hold the same money, bank and hands, and no money
 // appeared or vanished.
 //
+// A hostile pair (flags bit 7): the same, with the fuzzer in the middle of the wire. For each record
+// one byte of the stream says what reaches the other copy: the record as sent, the record twice, a
+// field rewritten, or a record of the fuzzer's own before it. The copies may then disagree, but each
+// keeps to the rules on its own: no money appears or vanishes from its point of view, a partner's
+// record never takes its own money (only its own moves and the antes do), a deal has at most one
+// showdown, and no question opens inside another.
+//
 // Input: [mode and phase] [roles and match] [deck seed] [4 bytes of answers] [cut count]
 //        [cut lengths...] [move count] [moves...] [stream]
 // A move byte: bit 7 the side (pair only: 0 server, 1 client); bit 6 set: any press, bits 0-2 the
 // handler and bits 3-5 its argument; bit 6 clear: bits 0-5 pick one of the presses the table offers.
 #include "FuzzInput.h"
+#include "game/rules/Stakes.h"
 #include "tests/support/Phases.h"
 
 #include <QByteArray>
@@ -23,10 +31,18 @@
 #include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace {
+
+// fuzz_hostile_pair: every input is a hostile pair.
+#ifdef ZELMOR_FUZZ_HOSTILE_PAIR
+constexpr bool HostilePairOnly = true;
+#else
+constexpr bool HostilePairOnly = false;
+#endif
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -45,6 +61,7 @@ struct Plan {
     Phase phase = Phase::SetUp;
     bool feedServer = true, feedClient = true;
     bool modalLoops = false;
+    bool hostile = false; // a pair with the fuzzer in the middle of the wire
     Match match;
     std::uint8_t deckSeed = 0;
     std::uint8_t startMoneyIndex = 0;
@@ -57,7 +74,7 @@ struct Plan {
 Plan ReadPlan(FuzzInput& input) {
     Plan plan;
     const std::uint8_t mode = input.byte();
-    plan.pair = (mode & 0x80) != 0;
+    plan.pair = (mode & 0x80) != 0 || HostilePairOnly;
     plan.phase = static_cast<Phase>((mode & 0x7F) % static_cast<std::uint8_t>(Phase::Count));
     const std::uint8_t flags = input.byte();
     plan.feedServer = (flags & 3) != 2;
@@ -68,6 +85,7 @@ Plan ReadPlan(FuzzInput& input) {
     static constexpr std::uint8_t Limits[] = {2, 4, 99, 0};
     plan.match.raiseLimit = Limits[(flags >> 4) & 3];
     plan.modalLoops = (flags & 64) != 0;
+    plan.hostile = (flags & 128) != 0 || HostilePairOnly;
     std::iota(plan.match.deck.begin(), plan.match.deck.end(), std::uint8_t{1});
     plan.deckSeed = input.byte();
     if (plan.deckSeed != 0) {
@@ -227,6 +245,150 @@ void CheckAgree(const GameState& server, const GameState& client) {
     Check(total == 2 * std::int64_t{server.StartMoney});
 }
 
+// The fuzzer between the two copies of a hostile pair: what each record becomes on its way.
+class Middle {
+public:
+    explicit Middle(const QByteArray& stream)
+        : input_(reinterpret_cast<const std::uint8_t*>(stream.constData()),
+                 static_cast<std::size_t>(stream.size())) {}
+
+    // The records that reach the receiver instead of the one sent.
+    std::vector<Packet> pass(const Packet& sent) {
+        if (input_.restSize() == 0) return {sent};
+        Packet record = sent;
+        switch (input_.byte() % 8) {
+        case 4:
+            return {record, record};
+        case 5:
+            rewrite(record);
+            return {record};
+        case 6: {
+            Packet injected{};
+            auto* bytes = reinterpret_cast<std::uint8_t*>(&injected);
+            // Mostly a copy of the record sent with one field rewritten, sometimes raw bytes.
+            if (input_.byte() & 1) {
+                for (std::size_t i = 0; i < PacketSize && input_.restSize() > 0; ++i)
+                    bytes[i] = input_.byte();
+            } else {
+                injected = sent;
+                rewrite(injected);
+            }
+            return {injected, record};
+        }
+        default:
+            return {record};
+        }
+    }
+
+private:
+    void rewrite(Packet& record) {
+        switch (input_.byte() % 7) {
+        case 0:
+            record.Kind = static_cast<std::uint8_t>(input_.byte() % 12);
+            break;
+        case 1:
+            record.Detail = input_.byte();
+            break;
+        case 2:
+            record.Value = input_.int32();
+            break;
+        case 3:
+            record.Value = static_cast<std::int32_t>(
+                static_cast<std::uint32_t>(record.Value) +
+                static_cast<std::uint32_t>(static_cast<std::int8_t>(input_.byte()) * 5));
+            break;
+        case 4:
+            record.Cards[input_.byte() % 5] = input_.byte();
+            break;
+        case 5:
+            record.Detail = static_cast<std::uint8_t>(input_.byte() % 12);
+            break;
+        default:
+            record.TextLength = input_.byte();
+            break;
+        }
+    }
+
+    FuzzInput input_;
+};
+
+// One copy of a hostile pair, held to the rules on its own.
+class Referee {
+public:
+    explicit Referee(Copy& copy) : copy_(copy) {
+        QObject::connect(&copy.game, &Game::happened, [this](const MatchEvent& event) { seen(event); });
+        copy.table.onQuestion = [this](const QString&) { Check(++openQuestions_ == 1); };
+        const auto answer = std::move(copy.table.answer);
+        copy.table.answer = [this, answer](const QString& text) {
+            --openQuestions_;
+            return answer ? answer(text) : true;
+        };
+    }
+
+    // Before the copy handles what it was sent: from here until its own next move, only the
+    // antes of new deals and the bank may take its own money.
+    void beforeRecords() {
+        ownBefore_ = copy_.gs().ownMoney();
+        antes_ = 0;
+        matchStarted_ = false;
+    }
+    void afterRecords() {
+        check();
+        // The server dealt the client's cards: the client's hand holds none it was not dealt.
+        if (copy_.gs().IsServer)
+            for (const CardSlot& slot : copy_.gs().ClientHand)
+                Check(std::find(dealtToClient_.begin(), dealtToClient_.end(), slot.Code) !=
+                      dealtToClient_.end());
+        const auto change = static_cast<std::int32_t>(static_cast<std::uint32_t>(copy_.gs().ownMoney()) -
+                                                      static_cast<std::uint32_t>(ownBefore_));
+        Check(matchStarted_ || change >= -Ante * antes_);
+    }
+    // After this side's own move: the totals still hold.
+    void check() {
+        // Money moves with 32-bit wrap-around, whatever starting money the settings named.
+        const GameState& gs = copy_.game.state();
+        const auto wrapped = [](std::int64_t value) { return static_cast<std::uint32_t>(value); };
+        Check(wrapped(std::int64_t{gs.ServerMoney} + gs.ClientMoney + gs.Bank) ==
+              wrapped(2 * std::int64_t{gs.StartMoney}));
+        Check(gs.Bank >= 0);
+        Check(gs.LastBet >= 0 && gs.LastBet <= acRaiseLast * RaiseStep && gs.LastBet % RaiseStep == 0);
+    }
+
+private:
+    void seen(const MatchEvent& event) {
+        switch (event.kind) {
+        case MatchEvent::Kind::DealOpened: {
+            showdowns_ = 0;
+            const GameState& gs = copy_.gs();
+            for (std::size_t i = 0; i < 5; ++i) {
+                dealtToClient_[i] = gs.ClientHand[i].Code;
+                dealtToClient_[i + 5] = gs.ClientReserve[i];
+            }
+            break;
+        }
+        case MatchEvent::Kind::Ante:
+            ++antes_;
+            break;
+        case MatchEvent::Kind::MatchStarted:
+            matchStarted_ = true;
+            break;
+        case MatchEvent::Kind::Showdown:
+            Check(++showdowns_ == 1);
+            break;
+        default:
+            break;
+        }
+    }
+
+    Copy& copy_;
+    std::array<CardCode, 10> dealtToClient_{}; // the client's hand and reserve as dealt
+    int openQuestions_ = 0;
+    int showdowns_ = 0;
+    std::int32_t ownBefore_ = 0;
+    int antes_ = 0;
+    bool matchStarted_ = false;
+};
+
 void RunPair(const Plan& plan) {
     Copy server, client;
     Traffic toServer, toClient;
@@ -236,14 +398,39 @@ void RunPair(const Plan& plan) {
     }
     Watch(server, toServer);
     Watch(client, toClient);
-    const auto wire = [](Copy& from, Copy& to, Traffic& traffic) {
-        from.game.link().setOutlet([&to, &traffic](const Packet& record) {
-            ++traffic.arrived;
-            to.game.link().feed(QByteArray(reinterpret_cast<const char*>(&record), PacketSize));
+    Middle middle(plan.stream);
+    const auto wire = [&plan, &middle](Copy& from, Copy& to, Traffic& traffic) {
+        from.game.link().setOutlet([&plan, &middle, &to, &traffic](const Packet& sent) {
+            const std::vector<Packet> arriving = plan.hostile ? middle.pass(sent) : std::vector<Packet>{sent};
+            for (const Packet& record : arriving) {
+                ++traffic.arrived;
+                to.game.link().feed(QByteArray(reinterpret_cast<const char*>(&record), PacketSize));
+            }
         });
     };
     wire(server, client, toClient);
     wire(client, server, toServer);
+    std::optional<Referee> serverReferee, clientReferee;
+    if (plan.hostile) {
+        serverReferee.emplace(server);
+        clientReferee.emplace(client);
+    }
+    const auto referees = [&] {
+        std::vector<Referee*> all;
+        for (auto* referee : {&serverReferee, &clientReferee})
+            if (*referee) all.push_back(&**referee);
+        return all;
+    };
+    // Both copies have handled everything sent to them: honest copies agree; with the fuzzer in
+    // the middle each keeps to the rules on its own.
+    const auto drained = [&] {
+        if (!plan.hostile) {
+            CheckAgree(server.game.state(), client.game.state());
+            return;
+        }
+        for (Referee* referee : referees())
+            referee->afterRecords();
+    };
 
     // A new deck for every deal, the same for any run of this input.
     server.game.setShuffle(
@@ -270,13 +457,20 @@ void RunPair(const Plan& plan) {
     };
     server.game.FormActivate();
     client.game.FormActivate();
+    for (Referee* referee : referees())
+        referee->beforeRecords();
     Drain({&toServer, &toClient});
-    CheckAgree(server.game.state(), client.game.state());
+    drained();
 
     for (const std::uint8_t move : plan.moves) {
-        Press(move & 0x80 ? client : server, move);
+        Copy& mover = move & 0x80 ? client : server;
+        Press(mover, move);
+        for (Referee* referee : referees()) {
+            referee->check();
+            referee->beforeRecords();
+        }
         Drain({&toServer, &toClient});
-        CheckAgree(server.game.state(), client.game.state());
+        drained();
     }
     server.table.closeWindow();
     client.table.closeWindow();

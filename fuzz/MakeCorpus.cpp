@@ -179,6 +179,37 @@ std::vector<Seed> RecordSeeds() {
         pair("pair_any_presses", 0x40, {0x40, 0x41, 0x4A, 0xD9, 0x44, 0xC4, 0x49, 0xC9, 0x45, 0xC5}));
     // 100 each and no raise limit: raises of 25 until one of them is ruined.
     seeds.push_back(pair("pair_ruin", 0x20, {0, 0, 4, 0x80, 0x84, 0, 4, 0x80, 0x84, 0, 4, 0x82, 0, 0x80}));
+
+    // The same with the fuzzer in the middle of the wire: one byte per record says what reaches the
+    // other copy (4 twice, 5 a field rewritten, 6 a record of its own before it, else as sent).
+    const auto hostile = [&pair](const char* name, std::uint8_t flags, std::vector<std::uint8_t> moves,
+                                 const QByteArray& middle) {
+        Seed seed = pair(name, flags | 0x80, std::move(moves));
+        seed.stream = middle;
+        return seed;
+    };
+    const std::vector<std::uint8_t> dealPlayed = {0, 0, 0, 0x81, 1, 0, 0x82, 0x80, 1, 0x81, 0, 0x80};
+    seeds.push_back(hostile("hostile_every_record_twice", 0x02, dealPlayed, QByteArray(24, '\x04')));
+    // Every amount rewritten to -495.
+    QByteArray negative;
+    for (int i = 0; i < 24; ++i)
+        negative += QByteArray::fromHex("0502") + QByteArray::fromHex("11feffff");
+    seeds.push_back(hostile("hostile_negative_amounts", 0x02, dealPlayed, negative));
+    // An offer of a new match before every record.
+    QByteArray offers;
+    for (int i = 0; i < 24; ++i)
+        offers += QByteArray::fromHex("0601") + RecordBytes(Make(pkRestart));
+    seeds.push_back(hostile("hostile_offers_everywhere", 0x42, dealPlayed, offers));
+    // Kinds and codes rewritten: out of turn, out of phase.
+    QByteArray codes;
+    for (int i = 0; i < 24; ++i)
+        codes += QByteArray::fromHex("0505") + static_cast<char>(i % 12);
+    seeds.push_back(hostile("hostile_codes_rewritten", 0x02, dealPlayed, codes));
+    // The client's draw rewritten to cards it was not dealt.
+    QByteArray cards;
+    for (int i = 0; i < 24; ++i)
+        cards += QByteArray::fromHex("0504") + static_cast<char>(i % 5) + static_cast<char>(49 + i % 6);
+    seeds.push_back(hostile("hostile_cards_rewritten", 0x02, dealPlayed, cards));
     return seeds;
 }
 
@@ -190,12 +221,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const char* target : {"fuzz_records", "fuzz_evaluate", "fuzz_settings"})
+    for (const char* target : {"fuzz_records", "fuzz_hostile_pair", "fuzz_evaluate", "fuzz_settings"})
         root.mkpath(target);
 
     bool ok = true;
-    for (const Seed& seed : RecordSeeds())
+    for (const Seed& seed : RecordSeeds()) {
         ok &= Write(root.filePath(QStringLiteral("fuzz_records/%1").arg(seed.name)), Framed(seed));
+        // The pairs start the hostile pair's corpus: honest ones (an empty middle) and hostile ones.
+        if (seed.pair)
+            ok &= Write(root.filePath(QStringLiteral("fuzz_hostile_pair/%1").arg(seed.name)), Framed(seed));
+    }
 
     // Hands: two hands of 5 slots (Code, Suit, Rank, Mark), the two `last`s, a value, the order.
     const auto hand = [](std::initializer_list<std::uint8_t> codes) {

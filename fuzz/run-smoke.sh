@@ -12,12 +12,12 @@ tools/install-deps.sh --fuzz
 CC="${CC:-clang-14}" CXX="${CXX:-clang++-14}" cmake -S . -B "$build" -DZELMOR_FUZZ=ON -DBUILD_TESTING=OFF \
     -DZELMOR_WERROR="${ZELMOR_WERROR:-OFF}" \
     -DZELMOR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzz_records fuzz_evaluate fuzz_settings
+cmake --build "$build" -j"$(nproc)" --target fuzz_records fuzz_hostile_pair fuzz_evaluate fuzz_settings
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
-for target in fuzz_records fuzz_evaluate fuzz_settings; do
+for target in fuzz_records fuzz_hostile_pair fuzz_evaluate fuzz_settings; do
     work="$build/corpus/$target"
     artifacts="$build/findings/$target"
     rm -rf "$work" "$artifacts"
