@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QStyleOption>
 
 namespace {
 
@@ -83,6 +85,23 @@ TEST_F(TableLayout, RaisedCardStaysRaisedAcrossAResize) {
     form->selectCard(2, false);
     EXPECT_EQ(card(3)->y(), form->windowState().CardTopNormal);
     EXPECT_EQ(card(3)->Tag, 0);
+}
+
+// The stake group is lower than a radio button's circle with the caption above it: each circle is
+// still drawn whole, inside its button and inside the group (Qt scales both alike at 1.5x and 2x).
+TEST_F(TableLayout, TheStakeCirclesAreDrawnWhole) {
+    QWidget* stakes = Child(*form, "RadioGroup1");
+    const QList<QRadioButton*> radios = stakes->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 5);
+    for (QRadioButton* radio : radios) {
+        SCOPED_TRACE(radio->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        const QRect circle = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+        EXPECT_TRUE(radio->rect().contains(circle)) << "circle cut by its button";
+        EXPECT_TRUE(stakes->rect().contains(radio->geometry())) << "button cut by the group";
+        EXPECT_TRUE(radio->autoFillBackground()) << "the frame's line would cross the circle";
+    }
 }
 
 TEST_F(TableLayout, TableChildrenInPaintingOrder) {

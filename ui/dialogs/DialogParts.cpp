@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -81,10 +82,17 @@ TRadioGroup::TRadioGroup(QWidget* parent, const char* name, const QString& capti
     const int columnWidth = (area.right() + 1 - left) / columns;
     const int rowHeight = area.height() / perColumn;
     const int top = area.top() + (area.height() % perColumn) / 2;
+    // A row lower than the button's circle would cut the circle off: such a row grows upward, into
+    // the band beside the caption, keeping its bottom above the frame. Qt scales the circle with the
+    // rest, so one row fits it at every scale.
+    const int circle = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this) + 2;
+    const int grown = std::max(0, circle - rowHeight);
     for (int i = 0; i < count; ++i) {
         auto* radio = new QRadioButton(items[i], this);
-        radio->setGeometry(left + (i / perColumn) * columnWidth, top + (i % perColumn) * rowHeight,
-                           columnWidth, rowHeight);
+        radio->setGeometry(left + (i / perColumn) * columnWidth, top + (i % perColumn) * rowHeight - grown,
+                           columnWidth, rowHeight + grown);
+        // Where the row reaches over the frame's line, the line stops at the buttons.
+        radio->setAutoFillBackground(grown > 0);
         group.addButton(radio, i);
         buttons.push_back(radio);
         radio->installEventFilter(this);
