@@ -1,9 +1,9 @@
 // How long zelmor-bot takes from its start until it is ready for a partner: with --connect, until
 // its connection reaches a listener of ours (accept); with --serve, until it says that it listens
-// (its standard error, written right after the listen). Every level in turn, round by round, so
-// that each sees the same machine; the median and the spread of each, with the CPU time the
-// program had used by then.
-//   bot_start [--rounds N] ZELMOR-BOT
+// (its standard error, written right after the listen). Every level of every program given (an
+// older build beside the new one, say) in turn, round by round, so that each sees the same
+// machine; the median and the spread of each, with the CPU time the program had used by then.
+//   bot_start [--rounds N] ZELMOR-BOT [ZELMOR-BOT...]
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -171,22 +171,26 @@ int main(int argc, char** argv) {
         rounds = std::atoi(argv[2]);
         first = 3;
     }
-    if (first + 1 != argc) {
-        std::fprintf(stderr, "usage: %s [--rounds N] ZELMOR-BOT\n", argv[0]);
+    if (first >= argc) {
+        std::fprintf(stderr, "usage: %s [--rounds N] ZELMOR-BOT [ZELMOR-BOT...]\n", argv[0]);
         return 2;
     }
-    const std::string program = argv[first];
+    const std::vector<std::string> programs(argv + first, argv + argc);
     const char* const levels[] = {"easy", "middle", "strong"};
-    std::vector<Sample> connect[3], serve[3];
+    std::vector<std::vector<Sample>> connect(programs.size() * 3), serve(programs.size() * 3);
     for (int round = 0; round < rounds; ++round)
-        for (int level = 0; level < 3; ++level) {
-            connect[level].push_back(TimeConnect(program, levels[level]));
-            serve[level].push_back(TimeServe(program, levels[level], FreePort()));
-        }
+        for (std::size_t program = 0; program < programs.size(); ++program)
+            for (int level = 0; level < 3; ++level) {
+                connect[program * 3 + level].push_back(TimeConnect(programs[program], levels[level]));
+                serve[program * 3 + level].push_back(TimeServe(programs[program], levels[level], FreePort()));
+            }
     std::printf("zelmor-bot from start, %d interleaved rounds:\n", rounds);
-    for (int level = 0; level < 3; ++level) {
-        Report((std::string("connect ") + levels[level]).c_str(), connect[level]);
-        Report((std::string("listen ") + levels[level]).c_str(), serve[level]);
+    for (std::size_t program = 0; program < programs.size(); ++program) {
+        if (programs.size() > 1) std::printf("%s\n", programs[program].c_str());
+        for (int level = 0; level < 3; ++level) {
+            Report((std::string("connect ") + levels[level]).c_str(), connect[program * 3 + level]);
+            Report((std::string("listen ") + levels[level]).c_str(), serve[program * 3 + level]);
+        }
     }
     return 0;
 }
