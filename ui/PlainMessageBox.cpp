@@ -1,5 +1,7 @@
 #include "ui/PlainMessageBox.h"
 
+#include "ui/Accessibility.h"
+
 #include <QLabel>
 
 QMessageBox::StandardButton RunPlainMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
@@ -7,6 +9,7 @@ QMessageBox::StandardButton RunPlainMessageBox(QWidget* parent, QMessageBox::Ico
                                                QObject* filter) {
     QMessageBox box(icon, parent ? parent->windowTitle() : QString(), text, buttons, parent);
     if (filter) box.installEventFilter(filter);
+    accessibility::RingFocusFromTheStart(&box); // its default button shows the ring from the start
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(detail);
     // The detail's label takes no format from the box; it would guess rich text on its own.

@@ -3,6 +3,7 @@
 #include "ui/TForm1.h"
 
 #include "game/play/Game.h"
+#include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/JournalWindow.h"
 #include "ui/settings/SettingsFile.h"
@@ -27,6 +28,7 @@ void TForm1::setGame(Game* game) {
 JournalWindow* TForm1::journal() {
     if (!journal_) {
         journal_ = new JournalWindow(this);
+        accessibility::RingFocusFromTheStart(journal_);
         connect(journal_, &JournalWindow::closedByPlayer, this, [this] {
             if (closeQueried_) return; // the program is ending: the journal stays as it was left
             JournalItem->setChecked(false);
