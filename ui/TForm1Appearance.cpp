@@ -1,6 +1,7 @@
 // The look of the table: card backs, table colour, the tiled table picture and the settings file.
 #include "ui/TForm1.h"
 
+#include "ui/JournalWindow.h"
 #include "ui/Pictures.h"
 #include "ui/PlainMessageBox.h"
 #include "ui/TCard.h"
@@ -90,8 +91,11 @@ void TForm1::ReadSettings() {
 void TForm1::N7Click() {
     const Appearance appearance{ValueFromColor(tableColor_), own_.BackIndex, own_.DeskPicture};
     QString error;
-    if (SaveAppearance(SettingsPath(), appearance, &error))
-        setStatus(QCoreApplication::translate("zelmor", "Настройки сохранены."));
-    else
+    if (SaveAppearance(SettingsPath(), appearance, &error)) {
+        // Said where the player looks and kept in the journal, as the table's own line.
+        const QString saved = QCoreApplication::translate("zelmor", "Настройки сохранены.");
+        setStatus(saved);
+        journal()->addLine(saved);
+    } else
         RunPlainMessageBox(this, QMessageBox::Critical, error, QString(), QMessageBox::Ok);
 }

@@ -1,6 +1,7 @@
 #include "BoxCatcher.h"
 #include "UiTestSupport.h"
 
+#include "ui/JournalWindow.h"
 #include "ui/Pictures.h"
 #include "ui/settings/SettingsFile.h"
 
@@ -122,6 +123,8 @@ TEST_F(TableAppearance, SaveWritesWhatTheTableShows) {
     EXPECT_EQ(saved.backIndex, 2);
     EXPECT_EQ(saved.deskPicture, 5);
     EXPECT_EQ(form->statusText(), QStringLiteral("Настройки сохранены.")) << "the save says it is done";
+    EXPECT_EQ(form->journal()->lines().value(form->journal()->lineCount() - 1),
+              QStringLiteral("Настройки сохранены."));
 }
 
 TEST_F(TableAppearance, SetBgAllChangesOnlyTheBacksShown) {
@@ -155,6 +158,7 @@ TEST_F(TableAppearance, RefusedSaveSaysWhyAndKeepsTheFile) {
                   .arg(QDir::toNativeSeparators(path)));
     EXPECT_TRUE(caught.plainText);
     EXPECT_EQ(form->statusText(), QString()) << "nothing was saved";
+    EXPECT_EQ(form->journal()->lineCount(), 0);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
