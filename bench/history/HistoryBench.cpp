@@ -26,8 +26,8 @@ double MedianMicroseconds(std::vector<double>& seconds) {
 }
 
 // A deal as the game tells it: opening, ante, raise, call, both draws, two stands, the showdown.
-DealRecord TypicalDeal(int number) {
-    DealRecord deal;
+KeptDeal TypicalDeal(int number) {
+    KeptDeal deal;
     deal.number = number;
     deal.ownBefore = QStringLiteral("12 23 34 45 53");
     deal.ownAfter = QStringLiteral("12 23 34 7 8");
@@ -104,9 +104,9 @@ void BM_HandOverOnTheTableThread(benchmark::State& state) {
     match.startMoney = 1000;
     history.beginMatch(match);
     int number = 0;
-    const DealRecord deal = TypicalDeal(1);
+    const KeptDeal deal = TypicalDeal(1);
     for (auto _ : state) {
-        DealRecord next = deal;
+        KeptDeal next = deal;
         next.number = ++number;
         history.recordDeal(next);
     }

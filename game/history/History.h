@@ -8,7 +8,7 @@ class History {
 public:
     virtual ~History() = default;
     virtual void beginMatch(const MatchInfo& match) = 0;
-    virtual void recordDeal(const DealRecord& deal) = 0;
+    virtual void recordDeal(const KeptDeal& deal) = 0;
     virtual void endMatch(MatchEnding ending) = 0;
 };
 
@@ -16,6 +16,6 @@ public:
 class NoHistory final : public History {
 public:
     void beginMatch(const MatchInfo&) override {}
-    void recordDeal(const DealRecord&) override {}
+    void recordDeal(const KeptDeal&) override {}
     void endMatch(MatchEnding) override {}
 };

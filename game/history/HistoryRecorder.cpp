@@ -61,7 +61,7 @@ void HistoryRecorder::take(const MatchEvent& event, bool server) {
     if (!matchOpen_) return;
     switch (event.kind) {
     case Kind::DealOpened:
-        deal_ = DealRecord{};
+        deal_ = KeptDeal{};
         deal_->number = event.deal;
         deal_->ownFirst = event.who == Who::Own;
         deal_->ownBefore = EventColumns::cardsText(event.ownCards);

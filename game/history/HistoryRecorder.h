@@ -52,7 +52,7 @@ private:
     QString partner_, level_;
     std::optional<MatchSettings> settings_;
     bool matchOpen_ = false;
-    std::optional<DealRecord> deal_;
+    std::optional<KeptDeal> deal_;
     std::vector<MatchEvent> between_; // told between two deals: they open the next one's events
     MatchSummary summary_;
     int run_ = 0;

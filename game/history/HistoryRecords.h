@@ -29,7 +29,7 @@ enum class MatchEnding : std::uint8_t {
 };
 
 // One deal once it has ended.
-struct DealRecord {
+struct KeptDeal {
     int number = 0;        // 1 for the first deal of the match
     bool ownFirst = false; // this copy acted first
     QString ownBefore;     // own cards as dealt, card codes separated by spaces

@@ -18,7 +18,7 @@ public:
         inMatch_ = open_;
         if (inMatch_) to_.beginMatch(match);
     }
-    void recordDeal(const DealRecord& deal) override {
+    void recordDeal(const KeptDeal& deal) override {
         if (inMatch_) to_.recordDeal(deal);
     }
     void endMatch(MatchEnding ending) override {

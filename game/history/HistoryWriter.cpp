@@ -71,7 +71,7 @@ void HistoryWriter::beginMatch(const MatchInfo& match) {
     flush();
 }
 
-void HistoryWriter::recordDeal(const DealRecord& deal) {
+void HistoryWriter::recordDeal(const KeptDeal& deal) {
     pending_.emplace_back(deal);
     flush();
 }
@@ -93,7 +93,7 @@ void HistoryWriter::flush() {
     }
     while (pending_.size() > PendingLimit) {
         auto deal = std::find_if(pending_.begin(), pending_.end(),
-                                 [](const Item& item) { return std::holds_alternative<DealRecord>(item); });
+                                 [](const Item& item) { return std::holds_alternative<KeptDeal>(item); });
         if (deal == pending_.end()) break;
         pending_.erase(deal);
     }
@@ -191,7 +191,7 @@ bool HistoryWriter::write(const Item& item, QSqlError& error) {
     // Deals and endings of a match begun in a file since put aside go to the match begun again.
     if (matchId_ == 0 && match_ && !writeMatch(*match_, error)) return false;
     if (matchId_ == 0) return true; // nothing of a match to attach it to
-    if (const auto* deal = std::get_if<DealRecord>(&item)) return writeDeal(*deal, error);
+    if (const auto* deal = std::get_if<KeptDeal>(&item)) return writeDeal(*deal, error);
     return writeEnding(std::get<MatchEnding>(item), error);
 }
 
@@ -213,7 +213,7 @@ bool HistoryWriter::writeMatch(const MatchInfo& match, QSqlError& error) {
     return true;
 }
 
-bool HistoryWriter::writeDeal(const DealRecord& deal, QSqlError& error) {
+bool HistoryWriter::writeDeal(const KeptDeal& deal, QSqlError& error) {
     // The deal and its events land together or not at all: a program killed meanwhile loses
     // this deal alone.
     if (!HistorySchema::exec(db_, QStringLiteral("BEGIN IMMEDIATE"), error)) return false;

@@ -23,7 +23,7 @@ public:
 
     // Each is written at once, or kept until the database takes it.
     void beginMatch(const MatchInfo& match);
-    void recordDeal(const DealRecord& deal);
+    void recordDeal(const KeptDeal& deal);
     void endMatch(MatchEnding ending);
     // Writes what it can and closes the connection; called on the writer's thread.
     void close();
@@ -38,13 +38,13 @@ signals:
     void dealStored(int number);
 
 private:
-    using Item = std::variant<MatchInfo, DealRecord, MatchEnding>;
+    using Item = std::variant<MatchInfo, KeptDeal, MatchEnding>;
     void flush();
     bool open();
     void closeConnection();
     bool write(const Item& item, QSqlError& error);
     bool writeMatch(const MatchInfo& match, QSqlError& error);
-    bool writeDeal(const DealRecord& deal, QSqlError& error);
+    bool writeDeal(const KeptDeal& deal, QSqlError& error);
     bool writeEnding(MatchEnding ending, QSqlError& error);
     // Reads the error: returns the fault, puts a damaged file aside (true: try again at once).
     HistoryFault classify(const QSqlError& error) const;

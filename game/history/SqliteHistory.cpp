@@ -33,7 +33,7 @@ void SqliteHistory::beginMatch(const MatchInfo& match) {
     QMetaObject::invokeMethod(writer_, [writer = writer_, match] { writer->beginMatch(match); });
 }
 
-void SqliteHistory::recordDeal(const DealRecord& deal) {
+void SqliteHistory::recordDeal(const KeptDeal& deal) {
     QMetaObject::invokeMethod(writer_, [writer = writer_, deal] { writer->recordDeal(deal); });
 }
 

@@ -22,7 +22,7 @@ public:
     QString path() const { return path_; }
 
     void beginMatch(const MatchInfo& match) override;
-    void recordDeal(const DealRecord& deal) override;
+    void recordDeal(const KeptDeal& deal) override;
     void endMatch(MatchEnding ending) override;
 
     // Waits until the writer has handled everything handed over so far (tests, the benchmark).

@@ -4,8 +4,8 @@
 #include <QSqlRecord>
 #include <atomic>
 
-DealRecord SampleDeal(int number, int events, int textLength) {
-    DealRecord deal;
+KeptDeal SampleDeal(int number, int events, int textLength) {
+    KeptDeal deal;
     deal.number = number;
     deal.ownFirst = number % 2 == 1;
     deal.ownBefore = QStringLiteral("1 2 3 4 5");

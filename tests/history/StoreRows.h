@@ -9,7 +9,7 @@
 #include <vector>
 
 // A deal of the given number with `events` events whose texts can be made long.
-DealRecord SampleDeal(int number, int events = 3, int textLength = 8);
+KeptDeal SampleDeal(int number, int events = 3, int textLength = 8);
 MatchInfo SampleMatch(const QString& partner = QStringLiteral("127.0.0.1"));
 
 // A connection of the test's own on a file, closed and removed with the object.

@@ -61,7 +61,7 @@ TEST_F(StoreTest, WritesTheMatchAndItsDealsAsTheyAreWithOutsideTextBound) {
         MatchInfo match = SampleMatch(hostile);
         match.level = QStringLiteral("strong");
         writer.beginMatch(match);
-        DealRecord deal = SampleDeal(1);
+        KeptDeal deal = SampleDeal(1);
         MatchEvent chat;
         chat.kind = MatchEvent::Kind::Chat;
         chat.who = Who::Partner;
@@ -83,7 +83,7 @@ TEST_F(StoreTest, WritesTheMatchAndItsDealsAsTheyAreWithOutsideTextBound) {
     EXPECT_EQ(matches[0].deals, 2);
     const auto deals = reader.deals(matches[0].id);
     ASSERT_EQ(deals.size(), 2u);
-    const DealRecord first = SampleDeal(1);
+    const KeptDeal first = SampleDeal(1);
     EXPECT_EQ(deals[0].ownBefore, first.ownBefore);
     EXPECT_EQ(deals[0].ownAfter, first.ownAfter);
     EXPECT_EQ(deals[0].partnerShown, first.partnerShown);
