@@ -6,4 +6,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none -source-language ru_RU -target-language en_US \
-    game/play ui -ts ui/translations/zelmor_en.ts
+    game/play game/history ui -ts ui/translations/zelmor_en.ts

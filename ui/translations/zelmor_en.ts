@@ -795,5 +795,223 @@ The port is taken by another program. Close it or start both copies with another
         <source>Копия партнера прислала карты, которых ей не сдавали. Эта сдача не в счет, игра окончена.</source>
         <translation>The partner&apos;s copy sent cards it was not dealt. This deal does not count; the game is over.</translation>
     </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Записывать историю</source>
+        <translation>Keep the history</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>История пока не записана: файл «%1» занят другой программой. Сделки запишутся, когда он освободится.</source>
+        <translation>The history is not written yet: the file «%1» is held by another program. The deals will be written once it is free.</translation>
+    </message>
+    <message>
+        <source>История не записывается: нет права записи в «%1». Игра идет дальше без истории.</source>
+        <translation>The history is not written: no permission to write to «%1». The game goes on without a history.</translation>
+    </message>
+    <message>
+        <source>История пока не записана: на диске нет места для «%1». Сделки запишутся, когда место появится.</source>
+        <translation>The history is not written yet: there is no room on the disk for «%1». The deals will be written once there is room.</translation>
+    </message>
+    <message>
+        <source>Файл истории был поврежден: он сохранен как «%1», история начата в новом файле.</source>
+        <translation>The history file was damaged: it was kept as «%1», and the history goes on in a new file.</translation>
+    </message>
+    <message>
+        <source>Файл истории «%1» записан более новой версией программы: он открыт только для чтения, новые сделки в него не пишутся.</source>
+        <translation>The history file «%1» was written by a newer version of the program: it is open for reading only, and no new deals are written into it.</translation>
+    </message>
+    <message>
+        <source>Матч от %1, партнер: %2</source>
+        <translation>Match of %1, partner: %2</translation>
+    </message>
+    <message>
+        <source>Новичок</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Мастер</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Итог матча: сдач %1, деньги в начале %2, в конце %3 (у партнера %4), самый большой взятый банк %5, больше всего сдач подряд выиграно: %6.</source>
+        <translation>Match summary: %1 deals, money at the start %2, at the end %3 (the partner %4), the biggest bank taken %5, most deals won in a row: %6.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>компьютер</source>
+        <translation>computer</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>разорение</source>
+        <translation>ruin</translation>
+    </message>
+    <message>
+        <source>уход</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>связь потеряна</source>
+        <translation>connection lost</translation>
+    </message>
+    <message>
+        <source>идет</source>
+        <translation>going on</translation>
+    </message>
+    <message>
+        <source>Партнер</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Матчи</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Матчей выиграно</source>
+        <translation>Matches won</translation>
+    </message>
+    <message>
+        <source>Сдачи</source>
+        <translation>Deals</translation>
+    </message>
+    <message>
+        <source>Сдач выиграно</source>
+        <translation>Deals won</translation>
+    </message>
+    <message>
+        <source>Выигрыш</source>
+        <translation>Money won</translation>
+    </message>
+    <message>
+        <source>Проигрыш</source>
+        <translation>Money lost</translation>
+    </message>
+    <message>
+        <source>Лучший банк</source>
+        <translation>Biggest bank</translation>
+    </message>
+    <message>
+        <source>Вскрытий выиграно</source>
+        <translation>Showdowns won</translation>
+    </message>
+    <message>
+        <source>Пасы: я / он</source>
+        <translation>Passes: me / partner</translation>
+    </message>
+    <message>
+        <source>Повышения: я / он</source>
+        <translation>Raises: me / partner</translation>
+    </message>
+    <message>
+        <source>Без обмена: я / он</source>
+        <translation>Stood pat: me / partner</translation>
+    </message>
+    <message>
+        <source>Статистика по партнерам</source>
+        <translation>Statistics by partner</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Роль</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Деньги</source>
+        <translation>Money</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Сыгранные матчи</source>
+        <translation>Matches played</translation>
+    </message>
+    <message>
+        <source>Мои деньги</source>
+        <translation>My money</translation>
+    </message>
+    <message>
+        <source>Деньги партнера</source>
+        <translation>The partner&apos;s money</translation>
+    </message>
+    <message>
+        <source>Сдача</source>
+        <translation>Deal</translation>
+    </message>
+    <message>
+        <source>Журнал матча...</source>
+        <translation>Match journal...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>История матчей не ведется.</source>
+        <translation>No history of matches is kept.</translation>
+    </message>
+    <message>
+        <source>В истории «%1» пока нет матчей.</source>
+        <translation>The history «%1» holds no matches yet.</translation>
+    </message>
+    <message>
+        <source>История: %1</source>
+        <translation>History: %1</translation>
+    </message>
+    <message>
+        <source>сервер</source>
+        <translation>server</translation>
+    </message>
+    <message>
+        <source>клиент</source>
+        <translation>client</translation>
+    </message>
+    <message>
+        <source>Деньги по сдачам матча</source>
+        <translation>Money deal by deal</translation>
+    </message>
+    <message>
+        <source>Журнал матча</source>
+        <translation>Match journal</translation>
+    </message>
+    <message>
+        <source>Сохранить как текст...</source>
+        <translation>Save as text...</translation>
+    </message>
+    <message>
+        <source>Сохранить журнал</source>
+        <translation>Save the journal</translation>
+    </message>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Журнал не сохранен в «%1»: %2</source>
+        <translation>The journal was not saved in «%1»: %2</translation>
+    </message>
 </context>
 </TS>
