@@ -25,22 +25,12 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Statistics", text);
-}
-
-// A computer's level by the window's own name for it.
-QString LevelTitle(const QString& level) {
-    if (level == QLatin1String("easy")) return tr("Новичок");
-    if (level == QLatin1String("middle")) return tr("Игрок");
-    if (level == QLatin1String("strong")) return tr("Мастер");
-    return level;
-}
-
 QString PartnerTitle(const QString& partner, const QString& level) {
-    if (partner.isEmpty() && level.isEmpty()) return tr("Всего");
-    if (level.isEmpty()) return partner;
-    return QStringLiteral("%1 (%2)").arg(partner, LevelTitle(level));
+    if (partner.isEmpty() && level.isEmpty()) return QCoreApplication::translate("Statistics", "Всего");
+    // The computer is kept under one name in every language and shown in the interface's.
+    if (!level.isEmpty() && partner == QStringLiteral("компьютер"))
+        return partnerName(QCoreApplication::translate("Statistics", "компьютер"), level);
+    return partnerName(partner, level);
 }
 
 QString Pair(int own, int partner) {
@@ -48,10 +38,10 @@ QString Pair(int own, int partner) {
 }
 
 QString EndingTitle(const QString& ending) {
-    if (ending == QLatin1String("ruin")) return tr("разорение");
-    if (ending == QLatin1String("leave")) return tr("уход");
-    if (ending == QLatin1String("lost")) return tr("связь потеряна");
-    return tr("идет");
+    if (ending == QLatin1String("ruin")) return QCoreApplication::translate("Statistics", "разорение");
+    if (ending == QLatin1String("leave")) return QCoreApplication::translate("Statistics", "уход");
+    if (ending == QLatin1String("lost")) return QCoreApplication::translate("Statistics", "связь потеряна");
+    return QCoreApplication::translate("Statistics", "идет");
 }
 
 QTableWidget* MakeTable(const QStringList& headers, QWidget* parent) {
@@ -78,36 +68,50 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells) {
 
 StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Statistics"));
-    setWindowTitle(tr("Статистика"));
+    setWindowTitle(QCoreApplication::translate("Statistics", "Статистика"));
     setModal(false);
     resize(860, 640);
 
     note_ = new QLabel(this);
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
-    figures_ = MakeTable({tr("Партнер"), tr("Матчи"), tr("Выиграно"), tr("Сдачи"), tr("Выиграно"),
-                          tr("Выигрыш"), tr("Проигрыш"), tr("Лучший банк"), tr("Вскрытий выиграно"),
-                          tr("Пасы: я / он"), tr("Повышения: я / он"), tr("Без обмена: я / он")},
+    figures_ = MakeTable({QCoreApplication::translate("Statistics", "Партнер"),
+                          QCoreApplication::translate("Statistics", "Матчи"),
+                          QCoreApplication::translate("Statistics", "Матчей выиграно"),
+                          QCoreApplication::translate("Statistics", "Сдачи"),
+                          QCoreApplication::translate("Statistics", "Сдач выиграно"),
+                          QCoreApplication::translate("Statistics", "Выигрыш"),
+                          QCoreApplication::translate("Statistics", "Проигрыш"),
+                          QCoreApplication::translate("Statistics", "Лучший банк"),
+                          QCoreApplication::translate("Statistics", "Вскрытий выиграно"),
+                          QCoreApplication::translate("Statistics", "Пасы: я / он"),
+                          QCoreApplication::translate("Statistics", "Повышения: я / он"),
+                          QCoreApplication::translate("Statistics", "Без обмена: я / он")},
                          this);
     figures_->setObjectName(QStringLiteral("Figures"));
-    figures_->setAccessibleName(tr("Статистика по партнерам"));
-    matches_ =
-        MakeTable({tr("Начало"), tr("Партнер"), tr("Роль"), tr("Сдачи"), tr("Деньги"), tr("Конец")}, this);
+    figures_->setAccessibleName(QCoreApplication::translate("Statistics", "Статистика по партнерам"));
+    matches_ = MakeTable({QCoreApplication::translate("Statistics", "Начало"),
+                          QCoreApplication::translate("Statistics", "Партнер"),
+                          QCoreApplication::translate("Statistics", "Роль"),
+                          QCoreApplication::translate("Statistics", "Сдачи"),
+                          QCoreApplication::translate("Statistics", "Деньги"),
+                          QCoreApplication::translate("Statistics", "Конец")},
+                         this);
     matches_->setObjectName(QStringLiteral("Matches"));
-    matches_->setAccessibleName(tr("Сыгранные матчи"));
+    matches_->setAccessibleName(QCoreApplication::translate("Statistics", "Сыгранные матчи"));
 
     own_ = new QLineSeries(this);
-    own_->setName(tr("Мои деньги"));
+    own_->setName(QCoreApplication::translate("Statistics", "Мои деньги"));
     partner_ = new QLineSeries(this);
-    partner_->setName(tr("Деньги партнера"));
+    partner_->setName(QCoreApplication::translate("Statistics", "Деньги партнера"));
     chart_ = new QChart();
     chart_->addSeries(own_);
     chart_->addSeries(partner_);
     auto* deals = new QValueAxis(chart_);
-    deals->setTitleText(tr("Сдача"));
+    deals->setTitleText(QCoreApplication::translate("Statistics", "Сдача"));
     deals->setLabelFormat(QStringLiteral("%d"));
     auto* money = new QValueAxis(chart_);
-    money->setTitleText(tr("Деньги"));
+    money->setTitleText(QCoreApplication::translate("Statistics", "Деньги"));
     money->setLabelFormat(QStringLiteral("%d"));
     chart_->addAxis(deals, Qt::AlignBottom);
     chart_->addAxis(money, Qt::AlignLeft);
@@ -122,9 +126,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent) {
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumHeight(220);
 
-    journalButton_ = new QPushButton(tr("Журнал матча..."), this);
+    journalButton_ = new QPushButton(QCoreApplication::translate("Statistics", "Журнал матча..."), this);
     journalButton_->setObjectName(QStringLiteral("MatchJournal"));
-    auto* close = new QPushButton(tr("Закрыть"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Statistics", "Закрыть"), this);
     connect(journalButton_, &QPushButton::clicked, this, &StatisticsWindow::openJournal);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     connect(matches_, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -164,15 +168,16 @@ void StatisticsWindow::refresh() {
 void StatisticsWindow::fillFigures() {
     figures_->setRowCount(0);
     if (path_.isEmpty()) {
-        note_->setText(tr("История матчей не ведется."));
+        note_->setText(QCoreApplication::translate("Statistics", "История матчей не ведется."));
         return;
     }
     HistoryReader reader(path_);
     if (!reader.isOpen()) {
-        note_->setText(tr("В истории «%1» пока нет матчей.").arg(path_));
+        note_->setText(
+            QCoreApplication::translate("Statistics", "В истории «%1» пока нет матчей.").arg(path_));
         return;
     }
-    note_->setText(tr("История: %1").arg(path_));
+    note_->setText(QCoreApplication::translate("Statistics", "История: %1").arg(path_));
     const std::vector<PartnerStatistics> lines = reader.statistics();
     figures_->setRowCount(static_cast<int>(lines.size()));
     int row = 0;
@@ -199,7 +204,9 @@ void StatisticsWindow::fillMatches() {
                                     .toLocalTime()
                                     .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         SetRow(matches_, row,
-               {started, PartnerTitle(m.partner, m.level), m.server ? tr("сервер") : tr("клиент"),
+               {started, PartnerTitle(m.partner, m.level),
+                m.server ? QCoreApplication::translate("Statistics", "сервер")
+                         : QCoreApplication::translate("Statistics", "клиент"),
                 QString::number(m.deals), QStringLiteral("%1 : %2").arg(m.ownMoney).arg(m.partnerMoney),
                 EndingTitle(m.ending)});
         matches_->item(row, 0)->setData(Qt::UserRole, m.id);
@@ -233,16 +240,21 @@ void StatisticsWindow::drawMoney() {
     const QList<QAbstractAxis*> horizontal = chart_->axes(Qt::Horizontal);
     const QList<QAbstractAxis*> vertical = chart_->axes(Qt::Vertical);
     if (!horizontal.isEmpty()) {
+        // Whole deals only: a tick every deal, or every few once there are many.
         auto* axis = static_cast<QValueAxis*>(horizontal.first());
         axis->setRange(0, last);
-        axis->setTickCount(std::min(last, 10) + 1);
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(std::max(1, (last + 9) / 10));
     }
     if (!vertical.isEmpty()) {
+        auto* axis = static_cast<QValueAxis*>(vertical.first());
         const std::int32_t margin = std::max<std::int32_t>(10, (high - low) / 10);
-        static_cast<QValueAxis*>(vertical.first())
-            ->setRange(std::max<std::int32_t>(0, low - margin), high + margin);
+        axis->setRange(std::max<std::int32_t>(0, low - margin), high + margin);
+        axis->applyNiceNumbers();
     }
-    chart_->setTitle(chosen_ != 0 ? tr("Деньги по сдачам матча") : QString());
+    chart_->setTitle(chosen_ != 0 ? QCoreApplication::translate("Statistics", "Деньги по сдачам матча")
+                                  : QString());
 }
 
 QString StatisticsWindow::chosenJournal() const {
@@ -257,23 +269,25 @@ void StatisticsWindow::openJournal() {
     auto* window = new QDialog(this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("PastJournal"));
-    window->setWindowTitle(tr("Журнал матча"));
+    window->setWindowTitle(QCoreApplication::translate("Statistics", "Журнал матча"));
     window->resize(560, 480);
     auto* view = new QPlainTextEdit(window);
     view->setReadOnly(true);
     view->setPlainText(text);
-    auto* save = new QPushButton(tr("Сохранить как текст..."), window);
-    auto* close = new QPushButton(tr("Закрыть"), window);
+    auto* save = new QPushButton(QCoreApplication::translate("Statistics", "Сохранить как текст..."), window);
+    auto* close = new QPushButton(QCoreApplication::translate("Statistics", "Закрыть"), window);
     connect(close, &QPushButton::clicked, window, &QDialog::close);
     connect(save, &QPushButton::clicked, window, [window, text] {
-        const QString name = QFileDialog::getSaveFileName(window, tr("Сохранить журнал"),
-                                                          QStringLiteral("journal.txt"), tr("Текст (*.txt)"));
+        const QString name = QFileDialog::getSaveFileName(
+            window, QCoreApplication::translate("Statistics", "Сохранить журнал"),
+            QStringLiteral("journal.txt"), QCoreApplication::translate("Statistics", "Текст (*.txt)"));
         if (name.isEmpty()) return;
         QSaveFile file(name);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
             !file.commit())
-            QMessageBox::warning(window, tr("Журнал матча"),
-                                 tr("Журнал не сохранен в «%1»: %2").arg(name, file.errorString()));
+            QMessageBox::warning(window, QCoreApplication::translate("Statistics", "Журнал матча"),
+                                 QCoreApplication::translate("Statistics", "Журнал не сохранен в «%1»: %2")
+                                     .arg(name, file.errorString()));
     });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save);

@@ -229,5 +229,10 @@ QString HistoryReader::journal(qint64 matchId) {
 
 QString partnerName(const QString& partner, const QString& level) {
     if (level.isEmpty()) return partner;
-    return QStringLiteral("%1 (%2)").arg(partner, level);
+    // The computer's level by the window's own name for it.
+    QString title = level;
+    if (level == QLatin1String("easy")) title = QCoreApplication::translate("History", "Новичок");
+    if (level == QLatin1String("middle")) title = QCoreApplication::translate("History", "Игрок");
+    if (level == QLatin1String("strong")) title = QCoreApplication::translate("History", "Мастер");
+    return QStringLiteral("%1 (%2)").arg(partner, title);
 }
