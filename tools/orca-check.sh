@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays deals against the computer by keyboard alone with Debian's screen reader Orca running, and
 # checks that Orca spoke every event of every deal: the own cards, each of the partner's actions and
-# its draw count, the partner's cards at a showdown, who won and how much.
+# its draw count, the partner's cards at a showdown, who won and how much; in the second deal the
+# partner's move is heard while the journal holds the focus.
 #   tools/orca-check.sh [OUTDIR] [DEALS]     (DEALS: 4 when left out)
 # OUTDIR keeps Orca's debug log (orca.log, each utterance a "SPEECH OUTPUT" line), the speech alone
 # (speech.txt) and the match's journal (journal.txt), the truth the speech is checked against.

@@ -183,6 +183,12 @@ def main():
             sys.exit("orca-check: the deal button never came back")
         key("F2")
         raised = False
+        if deal == 2:
+            # The partner opens this deal while the player reads the journal: its move must be heard
+            # there too. Escape closes the journal and the table has the keys again.
+            key("ctrl+j")
+            time.sleep(3.0)
+            key("Escape")
         time.sleep(1.0)
         end = time.time() + 90
         while time.time() < end:
@@ -258,6 +264,14 @@ def report(lines):
         print("deal %d: %d lines, all spoken%s; partner: %s" % (
             number, len(deal), "" if not any(f.startswith("deal %d," % number) for f in failures) else " NOT",
             ", ".join(kinds)))
+    # While the journal held the focus in the second deal, the partner's move was said all the same.
+    try:
+        opened = spoken.index("Журнал партии read only text.")
+        closed = next(i for i in range(opened, len(spoken)) if spoken[i].startswith("escape"))
+        if not any(said.startswith("notification Партнер") for said in spoken[opened:closed]):
+            failures.append("nothing of the partner's was said while the journal had the focus")
+    except (ValueError, StopIteration):
+        failures.append("the journal never had the focus in the second deal")
     for failure in failures:
         print("orca-check: " + failure)
     print("orca-check: %d deals (%d with a showdown), %d journal lines, %d utterances: %s" % (
