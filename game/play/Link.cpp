@@ -9,8 +9,10 @@
 #include <cstring>
 
 #ifdef __linux__
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #endif
 
@@ -206,7 +208,7 @@ void Link::setLowDelay(QTcpSocket* connection) {
     connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
-void Link::setKeepAlive(QTcpSocket* connection) {
+void Link::setKeepAlive(QTcpSocket* connection) const {
     // The game may be silent for a long time while a player thinks, so a partner whose machine
     // vanished without closing the connection is found by the system's probes: after 10 s of
     // silence, every 5 s, six times; data that stays unacknowledged for 45 s ends the connection
@@ -221,8 +223,20 @@ void Link::setKeepAlive(QTcpSocket* connection) {
     set(IPPROTO_TCP, TCP_KEEPIDLE, KeepAliveIdleSeconds);
     set(IPPROTO_TCP, TCP_KEEPINTVL, KeepAliveIntervalSeconds);
     set(IPPROTO_TCP, TCP_KEEPCNT, KeepAliveProbes);
-    set(IPPROTO_TCP, TCP_USER_TIMEOUT, UnacknowledgedLimitMs);
+    set(IPPROTO_TCP, TCP_USER_TIMEOUT, unacknowledgedLimitMs);
 #endif
+}
+
+bool Link::sendingWhenFailed(QTcpSocket* connection) {
+    if (connection->bytesToWrite() > 0) return true;
+#ifdef __linux__
+    // What the system still holds unacknowledged.
+    int unacknowledged = 0;
+    const int descriptor = static_cast<int>(connection->socketDescriptor());
+    if (descriptor >= 0 && ioctl(descriptor, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0)
+        return true;
+#endif
+    return false;
 }
 
 void Link::onConnectTimeout() {
@@ -311,7 +325,9 @@ void Link::onError() {
     } else if (error == QAbstractSocket::RemoteHostClosedError) {
         report = QCoreApplication::translate("zelmor", "Партнер закрыл соединение.");
     } else {
-        operation = Operation::Receive;
+        // Data of ours that the partner never took means the sending failed (its acknowledgement
+        // timed out); otherwise the failure came while receiving.
+        operation = sendingWhenFailed(connection) ? Operation::Send : Operation::Receive;
         report = QCoreApplication::translate("zelmor", "Сбой соединения с партнером: %1.")
                      .arg(SocketErrorWording(error));
     }

@@ -66,6 +66,9 @@ public:
 
     // How long a connect may wait for an answer before it is given up (10 s unless a test says).
     void setConnectTimeout(int milliseconds) { connectTimeoutMs = milliseconds; }
+    // How long sent data may stay unacknowledged before the connection is given up (45 s unless a
+    // test says); for connections made after the call.
+    void setUnacknowledgedLimit(int milliseconds) { unacknowledgedLimitMs = milliseconds; }
 
     static constexpr qint64 ReadBufferSize = 64 * 1024;
     // A partner that vanished is noticed after about 40 s of silence, or 45 s of unanswered data.
@@ -92,7 +95,9 @@ private:
 
     void adopt(QTcpSocket* socket);
     static void setLowDelay(QTcpSocket* connection);
-    static void setKeepAlive(QTcpSocket* connection);
+    void setKeepAlive(QTcpSocket* connection) const;
+    // Whether the failed connection still held data of ours that the partner had not taken.
+    static bool sendingWhenFailed(QTcpSocket* connection);
     void onConnectTimeout();
     void onNewConnection();
     void onReadyRead();
@@ -113,6 +118,7 @@ private:
     quint16 dialledPort = 0;
     QTimer connectTimer;
     int connectTimeoutMs = 10000;
+    int unacknowledgedLimitMs = UnacknowledgedLimitMs;
     QByteArray pending; // bytes of a record not yet complete
     QByteArray chunk_;  // what one read brought
     std::deque<Item> inbox;

@@ -32,5 +32,9 @@ QString SocketErrorWording(QAbstractSocket::SocketError error) {
 }
 
 QString SystemTextLine(const QString& systemText) {
-    return QCoreApplication::translate("zelmor", "Сообщение системы: %1").arg(systemText);
+    // Some of the socket layer's texts are the system's own (a timed-out connection's is): Qt's
+    // translation of the socket engine's texts words them in the interface's language too.
+    const QByteArray source = systemText.toUtf8();
+    const QString worded = QCoreApplication::translate("QNativeSocketEngine", source.constData());
+    return QCoreApplication::translate("zelmor", "Сообщение системы: %1").arg(worded);
 }

@@ -8,5 +8,6 @@
 // What went wrong, as the end of a sentence ("там никто не ждет соединения").
 QString SocketErrorWording(QAbstractSocket::SocketError error);
 
-// The line with the system's own text, "Сообщение системы: Connection refused".
+// The line with the system's own text, "Сообщение системы: Connection refused", in Qt's wording for
+// the interface's language where it has one.
 QString SystemTextLine(const QString& systemText);

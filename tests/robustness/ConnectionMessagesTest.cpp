@@ -2,8 +2,15 @@
 // table, and the system's watch over a silent connection.
 #include "Peers.h"
 
+#include "game/play/SocketText.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTcpServer>
+#include <QTranslator>
 #include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -198,6 +205,47 @@ TEST(Keepalive, BothEndsWatchASilentConnection) {
         }
         EXPECT_EQ(watched, 1) << (copy == &copies.server ? "server" : "client");
     }
+}
+
+// A partner that takes nothing more: what the client sends waits unacknowledged until the system
+// gives the connection up. The report is headed as a failed send, and with Qt's Russian texts loaded
+// (as the window loads them) the system's own line is Russian too.
+TEST(TimedOutSend, IsHeadedAsASendAndWordedInRussian) {
+    QTranslator qtTexts;
+    if (!qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "Qt's Russian texts are not installed";
+    QCoreApplication::installTranslator(&qtTexts);
+    RawServer partner;
+    Copy& copy = partner.copy;
+    copy.game.link().setUnacknowledgedLimit(400);
+    ASSERT_TRUE(partner.setUp());
+    // The partner stops reading: its receive window closes and stays closed.
+    partner.connection->disconnect();
+    partner.connection->setReadBufferSize(1);
+    const int small = 4096;
+    setsockopt(static_cast<int>(partner.connection->socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &small,
+               sizeof small);
+    ASSERT_TRUE(SpinUntil(
+        [&] {
+            for (int i = 0; i < 500 && copy.table.errors.isEmpty(); ++i)
+                copy.game.SendChat(QStringLiteral("Привет"));
+            return !copy.table.errors.isEmpty();
+        },
+        30000));
+    const QString error = copy.table.errors.front();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Ошибка посылки пакета|"))) << error.toStdString();
+    EXPECT_TRUE(error.contains(SystemLine)) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("timed out"))) << error.toStdString();
+    // A connection whose partner vanished ends with the system's own text for the timeout, which Qt
+    // passes through as the system gives it: it is shown in Qt's wording for the language too.
+    const QString timedOut = QString::fromLocal8Bit(std::strerror(ETIMEDOUT));
+    EXPECT_EQ(SystemTextLine(timedOut),
+              QStringLiteral("Сообщение системы: ") +
+                  QCoreApplication::translate("QNativeSocketEngine", "Connection timed out"));
+    EXPECT_NE(SystemTextLine(timedOut), QStringLiteral("Сообщение системы: ") + timedOut);
+    EXPECT_EQ(copy.table.status, Lost);
+    QCoreApplication::removeTranslator(&qtTexts);
 }
 
 } // namespace
