@@ -197,6 +197,46 @@ TEST_F(SettingsFile, RefusedSavesSayWhy) {
                               QDir::toNativeSeparators(folder.filePath(QStringLiteral("gone")))));
 }
 
+// A file with a second name (a hard link) and one reached through a symbolic link: the save writes
+// through to the file itself, and every name sees the new values; the links stay links.
+TEST_F(SettingsFile, LinkedFilesAreWrittenThrough) {
+    const QByteArray original = "[Settings]\nBGround=1\n; mine\n";
+    const QString other = folder.filePath(QStringLiteral("shared.ini"));
+    const QString target = folder.filePath(QStringLiteral("target.ini"));
+    for (const bool hard : {true, false}) {
+        SCOPED_TRACE(hard ? "hard link" : "symbolic link");
+        QFile::remove(path());
+        QFile::remove(other);
+        QFile::remove(target);
+        if (hard) {
+            write(original);
+            ASSERT_EQ(::link(QFile::encodeName(path()).constData(), QFile::encodeName(other).constData()), 0);
+        } else {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(original);
+            file.close();
+            ASSERT_TRUE(QFile::link(target, path()));
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &before), 0);
+        QString error;
+        ASSERT_TRUE(SaveAppearance(path(), Wanted, &error)) << error.toStdString();
+        const QString seen = hard ? other : target;
+        EXPECT_TRUE(Same(ReadAppearance(seen), Wanted));
+        QFile file(seen);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().contains("; mine\n")) << "the rest of the file stays";
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &after), 0);
+        if (hard) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a new one";
+        }
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        EXPECT_EQ(QFileInfo(path()).isSymLink(), !hard);
+    }
+}
+
 // These need an ordinary user: root reads and writes whatever the permissions say. The CTest
 // named robustness_as_normal_user runs them through runuser.
 class AsNormalUserSettings : public SettingsFile {

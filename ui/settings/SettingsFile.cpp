@@ -17,6 +17,8 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -257,6 +259,13 @@ Appearance ReadAppearance(const QString& path) {
 
 namespace {
 
+// Whether the file has other names besides this one (hard links).
+bool HardLinked(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+           status.st_nlink > 1;
+}
+
 // Writes the values into the section, every other byte of the file as it was, in a single rename.
 bool SaveValues(const QString& path, const char* section, std::span<KeyValue> values, QString* error) {
     const auto fail = [&](const QString& why) {
@@ -298,6 +307,18 @@ bool SaveValues(const QString& path, const char* section, std::span<KeyValue> va
         if (!stored || entry.value != stored) return fail(checkFailure);
     }
 
+    if (HardLinked(path)) {
+        // A file with other names besides this one is written through its inode, so that every name
+        // keeps seeing it, as a symbolic link is written through to its target; a rename would
+        // detach this name. The bytes were checked above; the file is cut to size only once they
+        // are all written.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite)) return fail(WriteFailure(path, file.errorString()));
+        if (file.write(updated) != updated.size() || !file.resize(updated.size()) || !file.flush() ||
+            fsync(file.handle()) != 0)
+            return fail(WriteFailure(path, file.errorString()));
+        return true;
+    }
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return fail(WriteFailure(path, file.errorString()));

@@ -21,7 +21,8 @@ Appearance ReadAppearance(const QString& path);
 
 // Writes "BGround", "DeskColor" and "DeskTop" into section "Settings" as decimal integers. Every other
 // byte of the file stays as it was. The new file replaces the old one in a single rename, so a failed
-// save loses nothing. On failure returns false and sets *error (when given) to one sentence that names
+// save loses nothing; a file with other names (hard links) is written in place instead, so that all
+// of them keep it, as a symbolic link is written through to its target. On failure returns false and sets *error (when given) to one sentence that names
 // the full path and the reason, and says that the file was left as it was.
 bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error);
 
