@@ -92,6 +92,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     statusLine = new QLabel(StatusBar1);
     statusLine->setTextFormat(Qt::PlainText);
     StatusBar1->addWidget(statusLine, 1);
+    // Says, from the start, that the settings file could not be read; gone once a save succeeds.
+    settingsNotice = new QLabel(StatusBar1);
+    settingsNotice->setObjectName(QStringLiteral("settingsNotice"));
+    settingsNotice->setTextFormat(Qt::PlainText);
+    settingsNotice->hide();
+    StatusBar1->addPermanentWidget(settingsNotice);
     setStatusBar(StatusBar1);
 
     createMenus();

@@ -154,6 +154,8 @@ public:
     void acceptConnectDialog() override;
     bool runSettingsDialog(SettingsSelection& selection) override;
     void ReadSettings() override;
+    // The settings file's problem at start, or none (an empty text).
+    void showSettingsProblem(const QString& problem);
     void endProgram() override;
     void processEvents() override;
     void sleep(int milliseconds) override;
@@ -215,6 +217,7 @@ private:
     QWidget* client;
     QStatusBar* StatusBar1;
     QLabel* statusLine;
+    QLabel* settingsNotice;
     QFrame* Panel1;
     QPushButton* Button2;
     QPushButton* BitBtn1;

@@ -1,6 +1,7 @@
 // The look of the table: card backs, table colour, the tiled table picture and the settings file.
 #include "ui/TForm1.h"
 
+#include "ui/Announcer.h"
 #include "ui/JournalWindow.h"
 #include "ui/Pictures.h"
 #include "ui/PlainMessageBox.h"
@@ -80,7 +81,9 @@ void TForm1::DeskColor1Click() {
 }
 
 void TForm1::ReadSettings() {
-    const Appearance appearance = ReadAppearance(SettingsPath());
+    QString problem;
+    const Appearance appearance = ReadAppearance(SettingsPath(), &problem);
+    showSettingsProblem(problem);
     setTableColor(ColorFromValue(appearance.deskColor));
     own_.BackIndex = appearance.backIndex;
     own_.DeskPicture = appearance.deskPicture;
@@ -88,10 +91,24 @@ void TForm1::ReadSettings() {
     if (own_.DeskPicture > 0) N4Click(own_.DeskPicture);
 }
 
+void TForm1::showSettingsProblem(const QString& problem) {
+    // One short line beside the game's status, the whole sentence in its tooltip and for a screen
+    // reader; the game's own status line stays as the game writes it.
+    settingsNotice->setVisible(!problem.isEmpty());
+    settingsNotice->setText(
+        problem.isEmpty() ? QString() : QCoreApplication::translate("zelmor", "Файл настроек не прочесть"));
+    settingsNotice->setToolTip(problem);
+    settingsNotice->setAccessibleDescription(problem);
+    if (problem.isEmpty()) return;
+    announcer_->say(problem);
+    journal()->addLine(problem);
+}
+
 void TForm1::N7Click() {
     const Appearance appearance{ValueFromColor(tableColor_), own_.BackIndex, own_.DeskPicture};
     QString error;
     if (SaveAppearance(SettingsPath(), appearance, &error)) {
+        showSettingsProblem(QString());
         // Said where the player looks and kept in the journal, as the table's own line.
         const QString saved = QCoreApplication::translate("zelmor", "Настройки сохранены.");
         setStatus(saved);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 namespace {
@@ -99,6 +100,30 @@ TEST_F(TableAppearance, MissingFileGivesTheDefaults) {
     for (int tag = 0; tag <= 7; ++tag)
         EXPECT_FALSE(item(tag)->isChecked());
     EXPECT_TRUE(picture()->pixmap().isNull());
+}
+
+// A settings file that is there but cannot be read says so from the start, beside the game's status
+// line, and the table shows the defaults.
+TEST_F(TableAppearance, UnreadableFileSaysSoAtTheStart) {
+    const auto* notice = form->findChild<QLabel*>(QStringLiteral("settingsNotice"));
+    ASSERT_NE(notice, nullptr);
+    form->ReadSettings();
+    EXPECT_TRUE(notice->isHidden()) << "a missing file is no problem";
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("tesgal.ini")));
+    form->setStatus(QStringLiteral("Ждем, пока клиент нажмет OK."));
+    form->ReadSettings();
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), QStringLiteral("Файл настроек не прочесть"));
+    EXPECT_EQ(notice->toolTip(),
+              QStringLiteral("Не удалось прочесть настройки из %1: на этом месте папка, а не "
+                             "файл. Взяты настройки по умолчанию.")
+                  .arg(QDir::toNativeSeparators(directory.filePath(QStringLiteral("tesgal.ini")))));
+    EXPECT_EQ(form->statusText(), QStringLiteral("Ждем, пока клиент нажмет OK.")) << "the game's line stays";
+    EXPECT_EQ(form->tableColor(), QColor(Qt::black));
+    // Once a save succeeds the notice goes.
+    ASSERT_TRUE(QDir(directory.path()).rmdir(QStringLiteral("tesgal.ini")));
+    form->N7Click();
+    EXPECT_TRUE(notice->isHidden());
 }
 
 TEST_F(TableAppearance, SavedSettingsShowFromTheStart) {

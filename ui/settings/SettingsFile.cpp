@@ -251,9 +251,20 @@ QString SettingsPath() {
 }
 
 Appearance ReadAppearance(const QString& path) {
+    return ReadAppearance(path, nullptr);
+}
+
+Appearance ReadAppearance(const QString& path, QString* problem) {
     QByteArray bytes;
     CSimpleIniA ini(false, false, false);
-    if (ReadFileBytes(path, bytes) == FileState::Read) LoadIni(ini, bytes);
+    QString why;
+    const FileState state = ReadFileBytes(path, bytes, &why);
+    if (state == FileState::Read) LoadIni(ini, bytes);
+    if (state == FileState::Unreadable && problem)
+        *problem =
+            QCoreApplication::translate("zelmor", "Не удалось прочесть настройки из %1: %2. Взяты настройки "
+                                                  "по умолчанию.")
+                .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), why);
     return AppearanceFromIni(ini);
 }
 

@@ -18,12 +18,16 @@ QString SettingsPath();
 // Reads the three keys of section "Settings"; keys match regardless of case. A missing or unreadable
 // file, a missing key, a value that is not a decimal integer or one out of range gives the default.
 Appearance ReadAppearance(const QString& path);
+// The same; a file that is there but cannot be read also sets *problem to one sentence that names the
+// full path and the reason, and says that the defaults are used.
+Appearance ReadAppearance(const QString& path, QString* problem);
 
 // Writes "BGround", "DeskColor" and "DeskTop" into section "Settings" as decimal integers. Every other
 // byte of the file stays as it was. The new file replaces the old one in a single rename, so a failed
 // save loses nothing; a file with other names (hard links) is written in place instead, so that all
-// of them keep it, as a symbolic link is written through to its target. On failure returns false and sets *error (when given) to one sentence that names
-// the full path and the reason, and says that the file was left as it was.
+// of them keep it, as a symbolic link is written through to its target. On failure returns false and sets
+// *error (when given) to one sentence that names the full path and the reason, and says that the file was
+// left as it was.
 bool SaveAppearance(const QString& path, const Appearance& appearance, QString* error);
 
 // The computer partner's level as last chosen (key "Level" of section "Computer"), as written; empty

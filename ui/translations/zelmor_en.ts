@@ -788,6 +788,14 @@ The port is taken by another program. Close it or start both copies with another
         <translation>an offer of a new match out of place</translation>
     </message>
     <message>
+        <source>Не удалось прочесть настройки из %1: %2. Взяты настройки по умолчанию.</source>
+        <translation>Could not read the settings from %1: %2. The defaults are used.</translation>
+    </message>
+    <message>
+        <source>Файл настроек не прочесть</source>
+        <translation>The settings file cannot be read</translation>
+    </message>
+    <message>
         <source>партнер прислал ход не по правилам</source>
         <translation>the partner sent a move against the rules</translation>
     </message>
