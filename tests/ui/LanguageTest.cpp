@@ -40,6 +40,7 @@ TEST_F(InEnglish, WindowAndConnectDialogSpeakEnglish) {
     EXPECT_EQ(Child<QPushButton>(*form.connectDlg(), "Button1")->text(), QStringLiteral("Be the server"));
     EXPECT_EQ(Child<QPushButton>(*form.connectDlg(), "Button2")->text(), QStringLiteral("Be the client"));
     EXPECT_EQ(Child<QPushButton>(form, "Button2")->text(), QStringLiteral("Deal"));
+    EXPECT_EQ(Child<QLabel>(*form.connectDlg(), "Label2")->text(), QStringLiteral("Choose how to play"));
 }
 
 TEST_F(InEnglish, RussianComesBackWhenAskedFor) {

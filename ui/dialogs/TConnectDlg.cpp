@@ -10,8 +10,12 @@
 #include <QPushButton>
 
 namespace {
-const QString OpeningStatus = QCoreApplication::translate("zelmor", "Выберите режим игры");
+// Looked up when shown, not when the program loads: a text translated at static initialisation is
+// looked up before any translator is installed and stays Russian.
+QString OpeningStatus() {
+    return QCoreApplication::translate("zelmor", "Выберите режим игры");
 }
+} // namespace
 
 TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     using namespace dialogs;
@@ -40,7 +44,7 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     Edit1 = AddEdit(this, "Edit1", QStringLiteral("127.0.0.1"), {148, 72, 151, 21});
     Label1->setBuddy(Edit1); // names the field for assistive technology
 
-    Label2 = AddLabel(this, "Label2", OpeningStatus, {16, 102});
+    Label2 = AddLabel(this, "Label2", OpeningStatus(), {16, 102});
     QFont statusFont = Label2->font();
     statusFont.setPixelSize(13);
     Label2->setFont(statusFont);
@@ -95,7 +99,7 @@ void TConnectDlg::reset() {
     setModeButtonsEnabled(true, true);
     Label1->show();
     Edit1->show();
-    setStatus(OpeningStatus);
+    setStatus(OpeningStatus());
     setOkEnabled(false);
 }
 
