@@ -1,6 +1,7 @@
 // The two betting rounds: raise, stand, call and pass, mirrored on both copies.
 #include "game/play/Game.h"
 
+#include "game/play/Announcements.h"
 #include "game/play/WireText.h"
 #include "game/rules/Stakes.h"
 
@@ -146,26 +147,26 @@ void Game::composeAction(const Settlement& settled) {
     buffer.Detail = settled.sent;
     switch (settled.sent) {
     case acStand:
-        setPacketText(QStringLiteral("Стою..."));
+        setPacketText(AnnouncementText(Announcement::Stand));
         break;
     case acBothStandEnd:
     case acBothStandShow:
-        setPacketText(QStringLiteral("Оба стоим."));
+        setPacketText(AnnouncementText(Announcement::BothStand));
         break;
     case acPass:
-        setPacketText(QStringLiteral("Пас - забери деньги"));
+        setPacketText(AnnouncementText(Announcement::Pass));
         break;
     case acCallShow:
         buffer.Value = settled.value;
-        setPacketText(QStringLiteral("Равняю, смотрим карточки."));
+        setPacketText(AnnouncementText(Announcement::CallShow));
         break;
     case acCallDraw:
         buffer.Value = settled.value;
-        setPacketText(QStringLiteral("Равняю, меняем картинки."));
+        setPacketText(AnnouncementText(Announcement::CallDraw));
         break;
     default: // a raise
         buffer.Value = settled.value;
-        setPacketText(QStringLiteral("Поднимаю на %1 баксов !").arg(settled.value));
+        setPacketText(AnnouncementText(Announcement::Raise, settled.value));
         break;
     }
 }
@@ -233,7 +234,7 @@ void Game::onPkAction() {
     }
     gs.LastAction = code;
     news_.partnerAnnouncements += 1;
-    setMessage(PacketText(buffer));
+    setMessage(ShownAnnouncement(PacketText(buffer)));
     table.ShowTurn(Turn::Own);
     // The table repaints before a showdown. Records that came in behind this one wait: applied
     // inside this pause they would move money before this action has, and the mirrors would part.

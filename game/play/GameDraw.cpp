@@ -2,6 +2,7 @@
 #include "game/play/Game.h"
 
 #include "Poker/Poker.h"
+#include "game/play/Announcements.h"
 #include "game/play/WireText.h"
 #include "game/rules/Deal.h"
 #include "game/rules/HandEvaluation.h"
@@ -43,7 +44,7 @@ void Game::Button4Click() {
     buffer.Kind = pkDraw;
     buffer.Detail = gs.DrawsDone;
     if (gs.DrawsDone == 1) setMessage(QCoreApplication::translate("zelmor", "Счас он тоже поменяет."));
-    setPacketText(QStringLiteral("Я выкинул %1 Карт(ы)").arg(count));
+    setPacketText(AnnouncementText(Announcement::Drew, count));
     buffer.setCards(hand);
     SendPacket();
 
@@ -95,7 +96,7 @@ void Game::onPkDraw() {
         return;
     }
     gs.DrawsDone = buffer.Detail;
-    setMessage(PacketText(buffer));
+    setMessage(ShownAnnouncement(PacketText(buffer)));
     news_.partnerDrew = announced;
     Hand& partner = gs.partnerHand();
     for (std::size_t i = 0; i < partner.size(); ++i)

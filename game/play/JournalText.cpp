@@ -11,9 +11,10 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Journal", text);
-}
+// The journal's own texts, context "Journal".
+class Journal {
+    Q_DECLARE_TR_FUNCTIONS(Journal)
+};
 
 // A rank 2..14 (15 a joker) in the three forms the lines need.
 enum class RankForm { One, OfOne, OfMany }; // "туз", "туза", "тузов"
@@ -61,35 +62,35 @@ QString CombinationWords(HandValue value) {
     const int key = KeyRankOf(value);
     switch (CategoryOf(value)) {
     case HandCategory::Nothing:
-        return tr("ничего");
+        return Journal::tr("ничего");
     case HandCategory::Pair:
-        return tr("пара %1").arg(RankWords(key, RankForm::OfMany));
+        return Journal::tr("пара %1").arg(RankWords(key, RankForm::OfMany));
     case HandCategory::TwoPairs:
-        return tr("две пары, старшая из %1").arg(RankWords(key, RankForm::OfMany));
+        return Journal::tr("две пары, старшая из %1").arg(RankWords(key, RankForm::OfMany));
     case HandCategory::Three:
-        return tr("тройка %1").arg(RankWords(key, RankForm::OfMany));
+        return Journal::tr("тройка %1").arg(RankWords(key, RankForm::OfMany));
     case HandCategory::Straight:
-        return tr("стрит до %1").arg(RankWords(key, RankForm::OfOne));
+        return Journal::tr("стрит до %1").arg(RankWords(key, RankForm::OfOne));
     case HandCategory::Flush:
-        return tr("флаш");
+        return Journal::tr("флаш");
     case HandCategory::FullHouse:
-        return tr("полный хауз с тройкой %1").arg(RankWords(key, RankForm::OfMany));
+        return Journal::tr("полный хауз с тройкой %1").arg(RankWords(key, RankForm::OfMany));
     case HandCategory::Four:
-        return tr("карэ %1").arg(RankWords(key, RankForm::OfMany));
+        return Journal::tr("карэ %1").arg(RankWords(key, RankForm::OfMany));
     case HandCategory::StraightFlush:
-        return tr("флаш стрит до %1").arg(RankWords(key, RankForm::OfOne));
+        return Journal::tr("флаш стрит до %1").arg(RankWords(key, RankForm::OfOne));
     case HandCategory::Five:
-        return tr("покер %1").arg(RankWords(key, RankForm::OfMany));
+        return Journal::tr("покер %1").arg(RankWords(key, RankForm::OfMany));
     case HandCategory::None:
         break;
     }
-    return tr("непонятная рука");
+    return Journal::tr("непонятная рука");
 }
 
 // The category's name as the table shows it above a row.
 QString CategoryName(HandValue value) {
     std::string name;
-    if (!CombinationName(value, name)) return tr("непонятная рука");
+    if (!CombinationName(value, name)) return Journal::tr("непонятная рука");
     return QCoreApplication::translate("Combination", name.c_str());
 }
 
@@ -115,22 +116,22 @@ QString Reason(const MatchEvent& event) {
     switch (event.decider) {
     case Decider::Category:
     case Decider::KeyRank:
-        return tr("%1 старше, чем %2").arg(CombinationWords(winner), CombinationWords(loser));
+        return Journal::tr("%1 старше, чем %2").arg(CombinationWords(winner), CombinationWords(loser));
     case Decider::LowerPair:
-        return tr("старшие пары равны, младшая пара %1 старше, чем пара %2")
+        return Journal::tr("старшие пары равны, младшая пара %1 старше, чем пара %2")
             .arg(RankWords(winnerRank, RankForm::OfMany), RankWords(loserRank, RankForm::OfMany));
     case Decider::Card:
-        return tr("%1 у обоих, решила карта: %2 старше, чем %3")
+        return Journal::tr("%1 у обоих, решила карта: %2 старше, чем %3")
             .arg(CombinationWords(winner), RankWords(winnerRank, RankForm::One),
                  RankWords(loserRank, RankForm::One));
     case Decider::StraightTop:
-        return tr("%1 у обоих, с джокерами сверху: до %2 старше, чем до %3")
+        return Journal::tr("%1 у обоих, с джокерами сверху: до %2 старше, чем до %3")
             .arg(CombinationWords(winner), RankWords(winnerRank, RankForm::OfOne),
                  RankWords(loserRank, RankForm::OfOne));
     case Decider::Tie:
         break;
     }
-    return tr("%1 у обоих, руки равны").arg(CombinationWords(winner));
+    return Journal::tr("%1 у обоих, руки равны").arg(CombinationWords(winner));
 }
 
 // In the words of the server's settings dialog, which the client's player never sees.
@@ -143,7 +144,7 @@ QString Settings(const MatchSettings& settings) {
     QString limit = QString::number(settings.raiseLimit);
     for (std::size_t i = 0; i < RaiseLimits.size(); ++i)
         if (RaiseLimits[i] == settings.raiseLimit) limit = zelmor(LimitNames[i]);
-    return tr("Условия матча: %1: %2, %3 %4 $, %5: %6, %7: %8.")
+    return Journal::tr("Условия матча: %1: %2, %3 %4 $, %5: %6, %7: %8.")
         .arg(zelmor("Кол-во ставок"), limit, zelmor("Выдавать по"), Money(settings.startMoney),
              zelmor("Игра"), settings.jokersOn ? zelmor("С жокерами") : zelmor("Без оных"),
              zelmor("Сортировка"), settings.sortOn ? zelmor("Да") : zelmor("Нет"));
@@ -152,11 +153,11 @@ QString Settings(const MatchSettings& settings) {
 QString LeaveReasonWords(std::uint8_t reason) {
     switch (reason) {
     case lrRuined:
-        return tr("Партнер проиграл все деньги и ушел.");
+        return Journal::tr("Партнер проиграл все деньги и ушел.");
     case lrDeclined:
-        return tr("Партнер отказался от нового матча и ушел.");
+        return Journal::tr("Партнер отказался от нового матча и ушел.");
     default:
-        return tr("Партнер ушел из игры.");
+        return Journal::tr("Партнер ушел из игры.");
     }
 }
 
@@ -188,78 +189,84 @@ QString JournalLine(const MatchEvent& event) {
     case Kind::Settings:
         return Settings(event.settings);
     case Kind::MatchStarted:
-        return tr("Новый матч: у каждого по %1.").arg(Money(event.amount));
+        return Journal::tr("Новый матч: у каждого по %1.").arg(Money(event.amount));
     case Kind::DealOpened:
-        return (own ? tr("Сдача %1, начинаете вы. Ваши карты: %2 (%3).")
-                    : tr("Сдача %1, начинает партнер. Ваши карты: %2 (%3)."))
+        return (own ? Journal::tr("Сдача %1, начинаете вы. Ваши карты: %2 (%3).")
+                    : Journal::tr("Сдача %1, начинает партнер. Ваши карты: %2 (%3)."))
             .arg(QString::number(event.deal), CardList(event.ownCards), CategoryName(event.ownValue));
     case Kind::Ante:
-        return tr("Анте по %1, в банке %2.").arg(Money(event.amount), Money(event.bank));
+        return Journal::tr("Анте по %1, в банке %2.").arg(Money(event.amount), Money(event.bank));
     case Kind::Raise:
-        return (own ? tr("Вы подняли на %1 (внесли %2), в банке %3.")
-                    : tr("Партнер поднял на %1 (внес %2), в банке %3."))
+        return (own ? Journal::tr("Вы подняли на %1 (внесли %2), в банке %3.")
+                    : Journal::tr("Партнер поднял на %1 (внес %2), в банке %3."))
             .arg(Money(event.amount), Money(event.paid), Money(event.bank));
     case Kind::Stand:
-        return own ? tr("Вы стоите.") : tr("Партнер стоит.");
+        return own ? Journal::tr("Вы стоите.") : Journal::tr("Партнер стоит.");
     case Kind::BothStood:
         if (event.afterDraw)
-            return own ? tr("Вы тоже стоите: вскрываемся.") : tr("Партнер тоже стоит: вскрываемся.");
-        return own ? tr("Вы тоже стоите: оба стоим до обмена, сдача кончена.")
-                   : tr("Партнер тоже стоит: оба стоим до обмена, сдача кончена.");
+            return own ? Journal::tr("Вы тоже стоите: вскрываемся.")
+                       : Journal::tr("Партнер тоже стоит: вскрываемся.");
+        return own ? Journal::tr("Вы тоже стоите: оба стоим до обмена, сдача кончена.")
+                   : Journal::tr("Партнер тоже стоит: оба стоим до обмена, сдача кончена.");
     case Kind::Call:
         if (event.afterDraw)
-            return (own ? tr("Вы уравняли %1, в банке %2: вскрываемся.")
-                        : tr("Партнер уравнял %1, в банке %2: вскрываемся."))
+            return (own ? Journal::tr("Вы уравняли %1, в банке %2: вскрываемся.")
+                        : Journal::tr("Партнер уравнял %1, в банке %2: вскрываемся."))
                 .arg(Money(event.amount), Money(event.bank));
-        return (own ? tr("Вы уравняли %1, в банке %2: меняем карты.")
-                    : tr("Партнер уравнял %1, в банке %2: меняем карты."))
+        return (own ? Journal::tr("Вы уравняли %1, в банке %2: меняем карты.")
+                    : Journal::tr("Партнер уравнял %1, в банке %2: меняем карты."))
             .arg(Money(event.amount), Money(event.bank));
     case Kind::Pass:
-        return own ? tr("Вы спасовали.") : tr("Партнер спасовал.");
+        return own ? Journal::tr("Вы спасовали.") : Journal::tr("Партнер спасовал.");
     case Kind::Drew: {
         if (!own) {
-            if (event.count < 0) return tr("Партнер поменял карты, не сказав сколько.");
-            return tr("Партнер поменял карт: %1.").arg(event.count);
+            if (event.count < 0) return Journal::tr("Партнер поменял карты, не сказав сколько.");
+            return Journal::tr("Партнер поменял карт: %1.").arg(event.count);
         }
         if (event.count == 0)
-            return tr("Вы не меняли карт. Ваши карты: %1 (%2).")
+            return Journal::tr("Вы не меняли карт. Ваши карты: %1 (%2).")
                 .arg(CardList(event.ownCards), CategoryName(event.ownValue));
         QStringList places;
         for (int slot = 0; slot <= HandLast; ++slot)
             if (event.exchanged & (1u << slot)) places << QString::number(slot + 1);
-        return tr("Вы поменяли карт: %1 (места %2). Ваши карты: %3 (%4).")
+        return Journal::tr("Вы поменяли карт: %1 (места %2). Ваши карты: %3 (%4).")
             .arg(QString::number(event.count), places.join(QStringLiteral(", ")), CardList(event.ownCards),
                  CategoryName(event.ownValue));
     }
     case Kind::Showdown: {
-        const QString hands = tr("Вскрытие. Ваши: %1 (%2). Партнера: %3 (%4).")
+        const QString hands = Journal::tr("Вскрытие. Ваши: %1 (%2). Партнера: %3 (%4).")
                                   .arg(CardList(event.ownCards), CategoryName(event.ownValue),
                                        CardList(event.partnerCards), CategoryName(event.partnerValue));
-        if (event.who == Who::None) return hands + QLatin1Char(' ') + tr("Ничья: %1.").arg(Reason(event));
+        if (event.who == Who::None)
+            return hands + QLatin1Char(' ') + Journal::tr("Ничья: %1.").arg(Reason(event));
         return hands + QLatin1Char(' ') +
-               (own ? tr("Выиграли вы: %1.") : tr("Выиграл партнер: %1.")).arg(Reason(event));
+               (own ? Journal::tr("Выиграли вы: %1.") : Journal::tr("Выиграл партнер: %1."))
+                   .arg(Reason(event));
     }
     case Kind::BankTaken:
-        if (event.who == Who::None) return tr("Банк пополам: каждому по %1.").arg(Money(event.amount));
-        return (own ? tr("Вы забрали банк: %1.") : tr("Партнер забрал банк: %1.")).arg(Money(event.amount));
+        if (event.who == Who::None)
+            return Journal::tr("Банк пополам: каждому по %1.").arg(Money(event.amount));
+        return (own ? Journal::tr("Вы забрали банк: %1.") : Journal::tr("Партнер забрал банк: %1."))
+            .arg(Money(event.amount));
     case Kind::BankKept:
-        return tr("Банк %1 остается на следующую сдачу.").arg(Money(event.bank));
+        return Journal::tr("Банк %1 остается на следующую сдачу.").arg(Money(event.bank));
     case Kind::DealEnded:
-        return tr("Итог сдачи %1: у вас %2, у партнера %3, в банке %4.")
+        return Journal::tr("Итог сдачи %1: у вас %2, у партнера %3, в банке %4.")
             .arg(QString::number(event.deal), Money(event.ownMoney), Money(event.partnerMoney),
                  Money(event.bank));
     case Kind::Ruined:
-        return own ? tr("Вы проиграли все деньги.") : tr("Партнер проиграл все деньги.");
+        return own ? Journal::tr("Вы проиграли все деньги.") : Journal::tr("Партнер проиграл все деньги.");
     case Kind::RestartOffered:
-        return own ? tr("Вы предложили начать заново.") : tr("Партнер предлагает начать заново.");
+        return own ? Journal::tr("Вы предложили начать заново.")
+                   : Journal::tr("Партнер предлагает начать заново.");
     case Kind::Chat:
-        return (own ? tr("Вы пишете: %1") : tr("Партнер пишет: %1")).arg(event.text);
+        return (own ? Journal::tr("Вы пишете: %1") : Journal::tr("Партнер пишет: %1")).arg(event.text);
     case Kind::PartnerLeft:
         return LeaveReasonWords(event.reason);
     case Kind::ConnectionLost:
-        return tr("Связь с партнером потеряна.");
+        return Journal::tr("Связь с партнером потеряна.");
     case Kind::RecordRefused:
-        return tr("Партнер прислал ход не по правилам: %1").arg(event.text);
+        return Journal::tr("Партнер прислал ход не по правилам: %1").arg(event.text);
     }
     return {};
 }

@@ -2,14 +2,6 @@
 
 #include "game/play/Game.h"
 
-#include <QRegularExpression>
-
-int DrawCountFromAnnouncement(const QString& text) {
-    static const QRegularExpression announcement(QStringLiteral("^Я выкинул ([0-5]) Карт\\(ы\\)$"));
-    const QRegularExpressionMatch match = announcement.match(text);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 SeatFacts Game::seatFacts() const {
     SeatFacts facts;
     facts.isServer = gs.IsServer != 0;

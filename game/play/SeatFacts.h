@@ -33,6 +33,3 @@ struct SeatFacts {
     int dealsBegun = 0; // deals begun since the program started, a running count
     int dealsEnded = 0; // deals closed since the program started, a running count
 };
-
-// The number in "Я выкинул N Карт(ы)", the partner's draw announcement; -1 for any other text.
-int DrawCountFromAnnouncement(const QString& text);

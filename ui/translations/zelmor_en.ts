@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>Поднимаю на %1 баксов !</source>
+        <translation>I raise by %1 bucks!</translation>
+    </message>
+    <message>
+        <source>Стою...</source>
+        <translation>I stand...</translation>
+    </message>
+    <message>
+        <source>Оба стоим.</source>
+        <translation>We both stand.</translation>
+    </message>
+    <message>
+        <source>Пас - забери деньги</source>
+        <translation>I pass - take the money</translation>
+    </message>
+    <message>
+        <source>Равняю, смотрим карточки.</source>
+        <translation>I call, let us see the cards.</translation>
+    </message>
+    <message>
+        <source>Равняю, меняем картинки.</source>
+        <translation>I call, let us change cards.</translation>
+    </message>
+    <message>
+        <source>Я выкинул %1 Карт(ы)</source>
+        <translation>I threw away %1 card(s)</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Двойка</source>
@@ -811,6 +842,14 @@ The port is taken by another program. Close it or start both copies with another
         <source>Записывать историю</source>
         <translation>Keep the history</translation>
     </message>
+    <message>
+        <source>Журнал партии</source>
+        <translation>Match journal</translation>
+    </message>
+    <message>
+        <source>Что было в партии, строка за строкой, последняя внизу</source>
+        <translation>What happened in the match, line by line, the newest at the bottom</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -853,6 +892,422 @@ The port is taken by another program. Close it or start both copies with another
     <message>
         <source>Итог матча: сдач %1, деньги в начале %2, в конце %3 (у партнера %4), самый большой взятый банк %5, больше всего сдач подряд выиграно: %6.</source>
         <translation>Match summary: %1 deals, money at the start %2, at the end %3 (the partner %4), the biggest bank taken %5, most deals won in a row: %6.</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>ничего</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>пара %1</source>
+        <translation>a pair of %1</translation>
+    </message>
+    <message>
+        <source>две пары, старшая из %1</source>
+        <translation>two pairs, %1 high</translation>
+    </message>
+    <message>
+        <source>тройка %1</source>
+        <translation>three %1</translation>
+    </message>
+    <message>
+        <source>стрит до %1</source>
+        <translation>a straight to the %1</translation>
+    </message>
+    <message>
+        <source>флаш</source>
+        <translation>a flush</translation>
+    </message>
+    <message>
+        <source>полный хауз с тройкой %1</source>
+        <translation>a full house, three %1</translation>
+    </message>
+    <message>
+        <source>карэ %1</source>
+        <translation>four %1</translation>
+    </message>
+    <message>
+        <source>флаш стрит до %1</source>
+        <translation>a straight flush to the %1</translation>
+    </message>
+    <message>
+        <source>покер %1</source>
+        <translation>five %1</translation>
+    </message>
+    <message>
+        <source>непонятная рука</source>
+        <translation>an unknown hand</translation>
+    </message>
+    <message>
+        <source>%1 старше, чем %2</source>
+        <translation>%1 beats %2</translation>
+    </message>
+    <message>
+        <source>старшие пары равны, младшая пара %1 старше, чем пара %2</source>
+        <translation>equal higher pairs, the lower pair of %1 beats the pair of %2</translation>
+    </message>
+    <message>
+        <source>%1 у обоих, решила карта: %2 старше, чем %3</source>
+        <translation>%1 each, a card decided: %2 beats %3</translation>
+    </message>
+    <message>
+        <source>%1 у обоих, с джокерами сверху: до %2 старше, чем до %3</source>
+        <translation>%1 each, counting the jokers on top: to the %2 beats to the %3</translation>
+    </message>
+    <message>
+        <source>%1 у обоих, руки равны</source>
+        <translation>%1 each, the hands are equal</translation>
+    </message>
+    <message>
+        <source>Условия матча: %1: %2, %3 %4 $, %5: %6, %7: %8.</source>
+        <translation>Match settings: %1: %2, %3 %4 $, %5: %6, %7: %8.</translation>
+    </message>
+    <message>
+        <source>Партнер проиграл все деньги и ушел.</source>
+        <translation>The partner lost all the money and left.</translation>
+    </message>
+    <message>
+        <source>Партнер отказался от нового матча и ушел.</source>
+        <translation>The partner declined a new match and left.</translation>
+    </message>
+    <message>
+        <source>Партнер ушел из игры.</source>
+        <translation>The partner left the game.</translation>
+    </message>
+    <message>
+        <source>Новый матч: у каждого по %1.</source>
+        <translation>New match: %1 each.</translation>
+    </message>
+    <message>
+        <source>Сдача %1, начинаете вы. Ваши карты: %2 (%3).</source>
+        <translation>Deal %1, you open. Your cards: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Сдача %1, начинает партнер. Ваши карты: %2 (%3).</source>
+        <translation>Deal %1, the partner opens. Your cards: %2 (%3).</translation>
+    </message>
+    <message>
+        <source>Анте по %1, в банке %2.</source>
+        <translation>Ante %1 each, the bank holds %2.</translation>
+    </message>
+    <message>
+        <source>Вы подняли на %1 (внесли %2), в банке %3.</source>
+        <translation>You raised by %1 (paid %2), the bank holds %3.</translation>
+    </message>
+    <message>
+        <source>Партнер поднял на %1 (внес %2), в банке %3.</source>
+        <translation>The partner raised by %1 (paid %2), the bank holds %3.</translation>
+    </message>
+    <message>
+        <source>Вы стоите.</source>
+        <translation>You stand.</translation>
+    </message>
+    <message>
+        <source>Партнер стоит.</source>
+        <translation>The partner stands.</translation>
+    </message>
+    <message>
+        <source>Вы тоже стоите: вскрываемся.</source>
+        <translation>You stand too: showdown.</translation>
+    </message>
+    <message>
+        <source>Партнер тоже стоит: вскрываемся.</source>
+        <translation>The partner stands too: showdown.</translation>
+    </message>
+    <message>
+        <source>Вы тоже стоите: оба стоим до обмена, сдача кончена.</source>
+        <translation>You stand too: both stood before the draw, the deal is over.</translation>
+    </message>
+    <message>
+        <source>Партнер тоже стоит: оба стоим до обмена, сдача кончена.</source>
+        <translation>The partner stands too: both stood before the draw, the deal is over.</translation>
+    </message>
+    <message>
+        <source>Вы уравняли %1, в банке %2: вскрываемся.</source>
+        <translation>You called %1, the bank holds %2: showdown.</translation>
+    </message>
+    <message>
+        <source>Партнер уравнял %1, в банке %2: вскрываемся.</source>
+        <translation>The partner called %1, the bank holds %2: showdown.</translation>
+    </message>
+    <message>
+        <source>Вы уравняли %1, в банке %2: меняем карты.</source>
+        <translation>You called %1, the bank holds %2: the draw.</translation>
+    </message>
+    <message>
+        <source>Партнер уравнял %1, в банке %2: меняем карты.</source>
+        <translation>The partner called %1, the bank holds %2: the draw.</translation>
+    </message>
+    <message>
+        <source>Вы спасовали.</source>
+        <translation>You passed.</translation>
+    </message>
+    <message>
+        <source>Партнер спасовал.</source>
+        <translation>The partner passed.</translation>
+    </message>
+    <message>
+        <source>Партнер поменял карты, не сказав сколько.</source>
+        <translation>The partner changed cards without saying how many.</translation>
+    </message>
+    <message>
+        <source>Партнер поменял карт: %1.</source>
+        <translation>The partner changed cards: %1.</translation>
+    </message>
+    <message>
+        <source>Вы не меняли карт. Ваши карты: %1 (%2).</source>
+        <translation>You changed no cards. Your cards: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Вы поменяли карт: %1 (места %2). Ваши карты: %3 (%4).</source>
+        <translation>You changed cards: %1 (places %2). Your cards: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Вскрытие. Ваши: %1 (%2). Партнера: %3 (%4).</source>
+        <translation>Showdown. Yours: %1 (%2). The partner&apos;s: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Ничья: %1.</source>
+        <translation>A tie: %1.</translation>
+    </message>
+    <message>
+        <source>Выиграли вы: %1.</source>
+        <translation>You won: %1.</translation>
+    </message>
+    <message>
+        <source>Выиграл партнер: %1.</source>
+        <translation>The partner won: %1.</translation>
+    </message>
+    <message>
+        <source>Банк пополам: каждому по %1.</source>
+        <translation>The bank is split: %1 each.</translation>
+    </message>
+    <message>
+        <source>Вы забрали банк: %1.</source>
+        <translation>You took the bank: %1.</translation>
+    </message>
+    <message>
+        <source>Партнер забрал банк: %1.</source>
+        <translation>The partner took the bank: %1.</translation>
+    </message>
+    <message>
+        <source>Банк %1 остается на следующую сдачу.</source>
+        <translation>The bank of %1 stays for the next deal.</translation>
+    </message>
+    <message>
+        <source>Итог сдачи %1: у вас %2, у партнера %3, в банке %4.</source>
+        <translation>After deal %1: you have %2, the partner %3, the bank %4.</translation>
+    </message>
+    <message>
+        <source>Вы проиграли все деньги.</source>
+        <translation>You lost all your money.</translation>
+    </message>
+    <message>
+        <source>Партнер проиграл все деньги.</source>
+        <translation>The partner lost all the money.</translation>
+    </message>
+    <message>
+        <source>Вы предложили начать заново.</source>
+        <translation>You offered to start again.</translation>
+    </message>
+    <message>
+        <source>Партнер предлагает начать заново.</source>
+        <translation>The partner offers to start again.</translation>
+    </message>
+    <message>
+        <source>Вы пишете: %1</source>
+        <translation>You write: %1</translation>
+    </message>
+    <message>
+        <source>Партнер пишет: %1</source>
+        <translation>The partner writes: %1</translation>
+    </message>
+    <message>
+        <source>Связь с партнером потеряна.</source>
+        <translation>The connection to the partner is lost.</translation>
+    </message>
+    <message>
+        <source>Партнер прислал ход не по правилам: %1</source>
+        <translation>The partner sent a move against the rules: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RankOfMany</name>
+    <message>
+        <source>двоек</source>
+        <translation>twos</translation>
+    </message>
+    <message>
+        <source>троек</source>
+        <translation>threes</translation>
+    </message>
+    <message>
+        <source>четвёрок</source>
+        <translation>fours</translation>
+    </message>
+    <message>
+        <source>пятёрок</source>
+        <translation>fives</translation>
+    </message>
+    <message>
+        <source>шестёрок</source>
+        <translation>sixes</translation>
+    </message>
+    <message>
+        <source>семёрок</source>
+        <translation>sevens</translation>
+    </message>
+    <message>
+        <source>восьмёрок</source>
+        <translation>eights</translation>
+    </message>
+    <message>
+        <source>девяток</source>
+        <translation>nines</translation>
+    </message>
+    <message>
+        <source>десяток</source>
+        <translation>tens</translation>
+    </message>
+    <message>
+        <source>валетов</source>
+        <translation>jacks</translation>
+    </message>
+    <message>
+        <source>дам</source>
+        <translation>queens</translation>
+    </message>
+    <message>
+        <source>королей</source>
+        <translation>kings</translation>
+    </message>
+    <message>
+        <source>тузов</source>
+        <translation>aces</translation>
+    </message>
+    <message>
+        <source>джокеров</source>
+        <translation>jokers</translation>
+    </message>
+</context>
+<context>
+    <name>RankOfOne</name>
+    <message>
+        <source>двойки</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>тройки</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>четвёрки</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>пятёрки</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>шестёрки</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёрки</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмёрки</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девятки</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десятки</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>валета</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>дамы</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>короля</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>туза</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>джокера</source>
+        <translation>joker</translation>
+    </message>
+</context>
+<context>
+    <name>RankOne</name>
+    <message>
+        <source>двойка</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>туз</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>джокер</source>
+        <translation>joker</translation>
     </message>
 </context>
 <context>
