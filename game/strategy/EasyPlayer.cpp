@@ -4,6 +4,8 @@
 #include "game/strategy/Cards.h"
 #include "game/strategy/Odds.h"
 
+#include <algorithm>
+
 namespace strategy {
 
 namespace {
@@ -18,26 +20,40 @@ double tailShare(const SeatView& view) {
 
 } // namespace
 
+// A newcomer's habits: it likes to see what comes, so it calls a great deal, raises only what looks
+// very good and hardly ever bluffs; it gives up only a hand that looks like nothing.
 Bet EasyPlayer::bet(const SeatView& view) {
     const double tail = tailShare(view);
     // Noise: now and then the hand looks a tier better or worse than it is.
     const double noise = random_.unit();
-    const double looks = noise < 0.1 ? tail * 0.5 : noise > 0.9 ? tail * 2 : tail;
+    const double looks = noise < 0.1 ? tail * 0.5 : noise > 0.9 ? std::min(1.0, tail * 2) : tail;
     const int step = 1 + static_cast<int>(random_.below(2));
     Bet wanted;
-    if (looks <= 0.10) // the top tenth: raise, and again
-        wanted = Bet::raise(step + 2);
-    else if (looks <= 0.30) // good: raise a little when nothing is pending, call up to 20
-        wanted = view.pending == 0 ? Bet::raise(step) : view.pending <= 20 ? Bet::call() : Bet::pass();
-    else if (looks <= 0.65) // fair: stand, call up to 10
-        wanted = view.pending == 0 ? Bet::stand() : view.pending <= 10 ? Bet::call() : Bet::pass();
-    else // weak: stand, give up to a raise
-        wanted = view.pending == 0 ? Bet::stand() : Bet::pass();
+    if (view.pending == 0) {
+        // The top tenth raises a little; a rare raise on anything.
+        wanted = looks <= 0.10 || random_.chance(0.03) ? Bet::raise(step) : Bet::stand();
+    } else if (looks <= 0.12 && view.ownActs < 2) {
+        wanted = Bet::raise(step + 1);
+    } else if (!view.afterDraw) {
+        // Before the draw anything may still come: it calls with all but the plainest nothing.
+        wanted = looks < 1.0 || random_.chance(0.6) ? Bet::call() : Bet::pass();
+    } else {
+        // After it, a pair or better calls whatever comes; nothing gives up, now and then not.
+        wanted = looks <= 0.85 || random_.chance(0.15) ? Bet::call() : Bet::pass();
+    }
     return legalize(view, wanted);
 }
 
 DrawMask EasyPlayer::draw(const SeatView& view) {
-    return plainDraw(view.own);
+    DrawMask mask = plainDraw(view.own);
+    // Now and then it keeps a high card it should have thrown, as newcomers do.
+    if (exchangeCount(mask) >= 2 && random_.chance(0.15)) {
+        int kept = -1;
+        for (int slot = 0; slot < 5; ++slot)
+            if (replaces(mask, slot) && (kept < 0 || RankOf(view.own[slot]) > RankOf(view.own[kept]))) kept = slot;
+        mask = static_cast<DrawMask>(mask & ~(1U << kept));
+    }
+    return mask;
 }
 
 } // namespace strategy

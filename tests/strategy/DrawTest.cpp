@@ -51,8 +51,22 @@ const DrawCase PlainDraws[] = {
 class PlainDraw : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(PlainDraw, ExchangesTheListedSlots) {
+    EXPECT_EQ(slotsOf(plainDraw(drawView(GetParam().hand, -1).own)), GetParam().exchanged) << GetParam().hand;
+}
+
+// The newcomer draws by the plain rules, but now and then keeps a card it should have thrown.
+TEST(EasyDraw, SometimesKeepsOneCardTooMany) {
     auto player = makePlayer(Level::Easy, 1);
-    EXPECT_EQ(slotsOf(player->draw(drawView(GetParam().hand, -1))), GetParam().exchanged) << GetParam().hand;
+    const SeatView view = drawView("AS AH 7D 4C 2S", -1);
+    int plain = 0, kept = 0;
+    for (int deal = 0; deal < 400; ++deal) {
+        const std::string slots = slotsOf(player->draw(view));
+        plain += slots == "00111";
+        kept += slots == "00011"; // the seven kept
+    }
+    EXPECT_EQ(plain + kept, 400);
+    EXPECT_GT(kept, 20);
+    EXPECT_LT(kept, 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, PlainDraw, testing::ValuesIn(PlainDraws));
