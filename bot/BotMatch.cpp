@@ -44,8 +44,12 @@ std::array<std::uint8_t, 54> DuelDeck(std::uint64_t seed, bool serverStarts, int
 
 MatchResult PlayMatch(const MatchPlan& plan) {
     MatchResult result;
-    BotCopy server(strategy::makePlayer(plan.serverLevel, plan.serverSeed), 0);
-    BotCopy client(strategy::makePlayer(plan.clientLevel, plan.clientSeed), 0);
+    BotCopy server(plan.makeServer ? plan.makeServer(plan.serverSeed)
+                                   : strategy::makePlayer(plan.serverLevel, plan.serverSeed),
+                   0);
+    BotCopy client(plan.makeClient ? plan.makeClient(plan.clientSeed)
+                                   : strategy::makePlayer(plan.clientLevel, plan.clientSeed),
+                   0);
     server.table.answers.serve = true;
     server.table.answers.settings = plan.settings;
     server.game.setPort(0);

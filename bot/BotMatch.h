@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct BotCopy;
@@ -20,6 +21,8 @@ struct MatchPlan {
     std::uint64_t serverSeed = 1;
     std::uint64_t clientSeed = 2;
     std::uint64_t deckSeed = 3;
+    // Players other than the levels (the duel tool's styles): made from the seat's seed when set.
+    std::function<std::unique_ptr<strategy::Player>(std::uint64_t seed)> makeServer, makeClient;
     int deals = 100; // the server leaves after this many deals
     // The settings dialog's items: 3 rounds, 1000 each, jokers, sorted.
     std::array<int, 4> settings{0, 3, 0, 0};

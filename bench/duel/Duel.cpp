@@ -2,9 +2,11 @@
 // window and without pauses. Every deck is played twice with the seats swapped (duplicate deals),
 // so the luck of the cards cancels out; each result is what one deal was worth to the first player,
 // in dollars, with its 95% confidence interval. After every deal both copies must agree on the
-// money, the bank and the hands. Prints the ladder: each level against the one below it.
+// money, the bank and the hands. Prints the ladder: each level against the one below it; with
+// --gallery, every level against every style of the gallery (results as server, as client and over
+// both seats).
+#include "Styles.h"
 #include "bot/BotMatch.h"
-#include "bot/BotOptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -22,7 +24,7 @@ namespace {
 using strategy::Level;
 
 struct Pairing {
-    Level first, second;
+    std::string first, second; // levels or styles
 };
 
 struct Task {
@@ -31,7 +33,7 @@ struct Task {
     bool firstServes;
 };
 
-struct Outcome {
+struct Outcome {               // of one line
     double mean = 0, half = 0; // result of the first per deal and the half width of its 95% interval
     std::size_t pairs = 0;
 };
@@ -64,6 +66,10 @@ std::string Name(Level level) {
     return std::string(strategy::levelName(level));
 }
 
+std::function<std::unique_ptr<strategy::Player>(std::uint64_t)> Maker(const std::string& name) {
+    return [name](std::uint64_t seed) { return styles::makeContender(name, seed); };
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,7 +92,13 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("Deals per match before both copies start afresh "
                                                         "(default 500)."),
                                          QStringLiteral("N"), QStringLiteral("500"));
-    parser.addOptions({pairsOption, onlyOption, jobsOption, seedOption, chunkOption});
+    const QCommandLineOption galleryOption(QStringLiteral("gallery"),
+                                           QStringLiteral("Every level against every style of the gallery."));
+    const QCommandLineOption settingsOption(
+        QStringLiteral("settings"), QStringLiteral("The settings dialog's four items (default 0,3,0,0)."),
+        QStringLiteral("A,B,C,D"), QStringLiteral("0,3,0,0"));
+    parser.addOptions(
+        {pairsOption, onlyOption, jobsOption, seedOption, chunkOption, galleryOption, settingsOption});
     parser.process(app);
 
     const int pairs = std::max(1, parser.value(pairsOption).toInt());
@@ -94,22 +106,30 @@ int main(int argc, char* argv[]) {
     const int chunk = std::max(1, parser.value(chunkOption).toInt());
     const std::uint64_t seed = parser.value(seedOption).toULongLong();
 
+    std::array<int, 4> settings{};
+    const QStringList items = parser.value(settingsOption).split(QLatin1Char(','));
+    for (int i = 0; i < 4 && i < items.size(); ++i)
+        settings[static_cast<std::size_t>(i)] = items[i].toInt();
+
     std::vector<Pairing> pairings;
     if (parser.isSet(onlyOption)) {
         const QStringList names = parser.value(onlyOption).split(QLatin1Char(','));
-        Pairing pairing{};
-        if (names.size() != 2 || !LevelFromName(names[0], &pairing.first) ||
-            !LevelFromName(names[1], &pairing.second)) {
-            std::fprintf(stderr, "duel: --only wants two levels, e.g. strong,middle\n");
+        if (names.size() != 2 || !styles::makeContender(names[0].toStdString(), 0) ||
+            !styles::makeContender(names[1].toStdString(), 0)) {
+            std::fprintf(stderr, "duel: --only wants two levels or styles, e.g. strong,middle\n");
             return 2;
         }
-        pairings.push_back(pairing);
+        pairings.push_back({names[0].toStdString(), names[1].toStdString()});
+    } else if (parser.isSet(galleryOption)) {
+        for (const Level level : {Level::Easy, Level::Middle, Level::Strong})
+            for (const styles::Style& style : styles::gallery())
+                pairings.push_back({Name(level), std::string(style.name)});
     } else {
-        pairings = {{Level::AlwaysCall, Level::Random},
-                    {Level::Easy, Level::AlwaysCall},
-                    {Level::Middle, Level::Easy},
-                    {Level::Strong, Level::Middle},
-                    {Level::Strong, Level::Strong}};
+        pairings = {{"call", "random"},
+                    {"easy", "call"},
+                    {"middle", "easy"},
+                    {"strong", "middle"},
+                    {"strong", "strong"}};
     }
 
     // Each chunk of a line is two matches with the same decks, the seats swapped.
@@ -121,7 +141,7 @@ int main(int argc, char* argv[]) {
                 tasks.push_back({p, c, firstServes});
 
     std::map<std::tuple<std::size_t, int, bool>, MatchResult> results;
-    std::map<Level, std::vector<std::int64_t>> micros;
+    std::map<std::string, std::vector<std::int64_t>> micros;
     std::mutex mutex;
     std::atomic<std::size_t> next{0};
     std::atomic<int> problems{0};
@@ -134,8 +154,11 @@ int main(int argc, char* argv[]) {
                 const Pairing& pairing = pairings[task.pairing];
                 const int deals = std::min(chunk, pairs - task.chunk * chunk);
                 MatchPlan setup;
-                setup.serverLevel = task.firstServes ? pairing.first : pairing.second;
-                setup.clientLevel = task.firstServes ? pairing.second : pairing.first;
+                const std::string& serverName = task.firstServes ? pairing.first : pairing.second;
+                const std::string& clientName = task.firstServes ? pairing.second : pairing.first;
+                setup.makeServer = Maker(serverName);
+                setup.makeClient = Maker(clientName);
+                setup.settings = settings;
                 const std::uint64_t base =
                     seed * 1000003 + task.pairing * 7919 + static_cast<std::uint64_t>(task.chunk);
                 // Each player keeps its own seed whichever seat it takes.
@@ -147,13 +170,13 @@ int main(int argc, char* argv[]) {
                 std::lock_guard lock(mutex);
                 if (!result.problem.isEmpty()) {
                     ++problems;
-                    std::fprintf(stderr, "duel: %s against %s: %s\n", Name(setup.serverLevel).c_str(),
-                                 Name(setup.clientLevel).c_str(), qPrintable(result.problem));
+                    std::fprintf(stderr, "duel: %s against %s: %s\n", serverName.c_str(), clientName.c_str(),
+                                 qPrintable(result.problem));
                 }
-                auto& serverTimes = micros[setup.serverLevel];
+                auto& serverTimes = micros[serverName];
                 for (const BotSeat::Decision& decision : result.serverDecisions)
                     serverTimes.push_back(decision.micros);
-                auto& clientTimes = micros[setup.clientLevel];
+                auto& clientTimes = micros[clientName];
                 for (const BotSeat::Decision& decision : result.clientDecisions)
                     clientTimes.push_back(decision.micros);
                 results[{task.pairing, task.chunk, task.firstServes}] = std::move(result);
@@ -166,9 +189,10 @@ int main(int argc, char* argv[]) {
         delete thread;
     }
 
-    std::printf("%-8s %-8s %8s %10s %18s\n", "first", "second", "pairs", "$/deal", "95% interval");
+    std::printf("%-8s %-9s %6s  %18s  %18s  %18s   ($/deal of the first, 95%% interval)\n", "first", "second",
+                "pairs", "as server", "as client", "both seats");
     for (std::size_t p = 0; p < pairings.size(); ++p) {
-        std::vector<double> samples;
+        std::vector<double> samples, asServerSamples, asClientSamples;
         for (int c = 0; c < chunks; ++c) {
             const MatchResult& asServer = results[{p, c, true}];
             const MatchResult& asClient = results[{p, c, false}];
@@ -183,18 +207,27 @@ int main(int argc, char* argv[]) {
                 const auto found = firstAsServer.find({deal.serverStarts, deal.index});
                 if (found == firstAsServer.end()) continue;
                 samples.push_back((found->second + deal.clientResult) / 2.0);
+                asServerSamples.push_back(found->second);
+                asClientSamples.push_back(deal.clientResult);
                 ++taken;
             }
         }
         const Outcome outcome = Summarise(samples);
-        std::printf("%-8s %-8s %8zu %+10.2f [%+7.2f, %+7.2f]\n", Name(pairings[p].first).c_str(),
-                    Name(pairings[p].second).c_str(), outcome.pairs, outcome.mean,
-                    outcome.mean - outcome.half, outcome.mean + outcome.half);
+        const Outcome server = Summarise(asServerSamples), client = Summarise(asClientSamples);
+        const auto interval = [](const Outcome& o) {
+            char text[40];
+            std::snprintf(text, sizeof text, "[%+7.2f, %+7.2f]", o.mean - o.half, o.mean + o.half);
+            return std::string(text);
+        };
+        std::printf("%-8s %-9s %6zu  %18s  %18s  %18s  %+7.2f\n", pairings[p].first.c_str(),
+                    pairings[p].second.c_str(), outcome.pairs, interval(server).c_str(),
+                    interval(client).c_str(), interval(outcome).c_str(), outcome.mean);
+        std::fflush(stdout);
     }
     std::printf("\n%-8s %10s %8s %8s %8s %8s\n", "level", "decisions", "p50 ms", "p90 ms", "p99 ms",
                 "max ms");
     for (auto& [level, times] : micros)
-        std::printf("%-8s %10zu %8.3f %8.3f %8.3f %8.3f\n", Name(level).c_str(), times.size(),
+        std::printf("%-8s %10zu %8.3f %8.3f %8.3f %8.3f\n", level.c_str(), times.size(),
                     Percentile(times, 0.5), Percentile(times, 0.9), Percentile(times, 0.99),
                     Percentile(times, 1.0));
     if (problems > 0) {
