@@ -58,23 +58,16 @@ strategy::SeatView BotSeat::view() const {
     view.own = table_.ownRow();
     view.partnerShown = table_.partnerRowShown();
     view.jokersOn = facts.jokersOn;
-    view.sortOn = facts.sortOn;
     view.raiseLimit = facts.raiseLimit;
-    view.startMoney = facts.startMoney;
-    view.ownMoney = table_.ownMoney();
-    view.partnerMoney = table_.partnerMoney();
     view.bank = table_.bank();
     view.pending = table_.standTag() == acCall ? facts.pending : 0;
     view.ownActs = facts.ownActs;
-    view.partnerActs = facts.partnerActs;
-    view.ownLast = facts.ownActs == 0 ? Action::None : ownLast_;
     view.partnerLast = facts.partnerActs == 0 ? Action::None : ActionOfCode(facts.partnerLastCode);
     view.afterDraw = facts.ownDrawn && facts.drawsDone >= 2;
     view.partnerDrew = facts.partnerDrew;
     view.ownDrew = facts.ownDrew;
     view.ownStarts = facts.ownStarts;
     view.isServer = facts.isServer;
-    view.dealNumber = facts.dealNumber;
     const Buttons& buttons = table_.buttons();
     view.canRaise = buttons.raise && !table_.stakeShown();
     view.canStandOrCall = buttons.stand;
@@ -181,7 +174,6 @@ void BotSeat::act(Due now) {
 }
 
 void BotSeat::pressBet(const strategy::Bet& bet) {
-    ownLast_ = bet.action;
     switch (bet.action) {
     case Action::Raise:
         game_.Button5Click(1); // shows the stake group
@@ -204,7 +196,6 @@ void BotSeat::syncNews() {
     const SeatFacts facts = game_.seatFacts();
     if (facts.dealsBegun != seenDealsBegun_) {
         seenDealsBegun_ = facts.dealsBegun;
-        ownLast_ = Action::None;
         ownPassed_ = false;
         toldPartnerDrew_ = false;
         player_->dealStarted(view());

@@ -73,6 +73,5 @@ private:
     int seenAnnouncements_ = 0;
     bool toldPartnerDrew_ = false;
     int seenDealsEnded_ = 0;
-    strategy::Action ownLast_ = strategy::Action::None;
     bool ownPassed_ = false;
 };

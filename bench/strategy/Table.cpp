@@ -22,20 +22,15 @@ SeatView BareTable::viewFor(int seat) const {
     if (showCards_) view.partnerShown = hands_[other];
     view.jokersOn = settings_.jokersOn;
     view.raiseLimit = settings_.raiseLimit;
-    view.ownMoney = money_[seat];
-    view.partnerMoney = money_[other];
     view.bank = bank_;
     view.pending = pending_;
     view.ownActs = acts_[seat];
-    view.partnerActs = acts_[other];
-    view.ownLast = last_[seat];
     view.partnerLast = last_[other];
     view.afterDraw = afterDraw_;
     view.partnerDrew = drew_[other];
     view.ownDrew = drew_[seat];
     view.ownStarts = (seat == 0) == serverStarts_;
     view.isServer = seat == 0;
-    view.dealNumber = dealNumber_;
     return view;
 }
 
@@ -97,7 +92,6 @@ void BareTable::drawFor(int seat) {
 
 std::array<std::int32_t, 2> BareTable::playDeal(const std::array<CardCode, 54>& deck) {
     const std::int32_t before[2] = {money_[0], money_[1]};
-    ++dealNumber_;
     int position = 0;
     auto next = [&] {
         while (!settings_.jokersOn && deck[position] > 52)

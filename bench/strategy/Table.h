@@ -35,7 +35,6 @@ private:
     std::int32_t money_[2] = {500, 500};
     std::int32_t bank_ = 0;
     bool serverStarts_ = false;
-    int dealNumber_ = 0;
     int decisions_ = 0;
 
     // This deal.

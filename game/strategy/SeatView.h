@@ -31,25 +31,19 @@ struct SeatView {
     std::array<CardCode, 5> partnerShown{};
 
     // Match settings agreed at set-up.
-    bool jokersOn = true;          // "Выдавать по": the two jokers are in the deck
-    bool sortOn = false;           // hands are shown sorted
-    int raiseLimit = 4;            // 2, 4 or 99 ("3 круга", "5 кругов", "Беспредел")
-    std::int32_t startMoney = 500; // money each player gets when a match starts
+    bool jokersOn = true; // "Выдавать по": the two jokers are in the deck
+    int raiseLimit = 4;   // 2, 4 or 99 ("3 круга", "5 кругов", "Беспредел")
 
-    // The side panel. Money may be zero or negative.
-    std::int32_t ownMoney = 0;
-    std::int32_t partnerMoney = 0;
+    // The bank on the side panel.
     std::int32_t bank = 0;
 
     // The raise this seat would pay by calling: the amount of the partner's last raise
     // ("Поднимаю на N баксов !"), 0 when the stand-or-call button reads "Стою".
     std::int32_t pending = 0;
 
-    // Actions (raises and stands alike) taken in the current betting round by this seat and by the
-    // partner, and the last one each of them took (None before the first).
+    // Actions (raises and stands alike) taken in the current betting round by this seat, and the
+    // partner's last one in it (None before its first).
     int ownActs = 0;
-    int partnerActs = 0;
-    Action ownLast = Action::None;
     Action partnerLast = Action::None;
 
     // The betting round: false before the draw, true after both have drawn.
@@ -63,8 +57,6 @@ struct SeatView {
     bool ownStarts = false;
     // This seat is the server: it deals and draws first.
     bool isServer = false;
-    // Deals begun in this match so far, this one included (1 for the first deal).
-    int dealNumber = 1;
 
     // The buttons offered right now when the seat is asked to bet: raise ("Поднять>>"), the
     // stand-or-call button (Button6, "Стою" when pending is 0, "Равняю" otherwise) and pass ("Пас").

@@ -23,7 +23,6 @@ SeatView afterDrawView(const std::string& hand, int partnerDrew, std::int32_t pe
     view.ownDrew = 0;
     view.bank = 40 + 2 * pending;
     view.pending = pending;
-    view.partnerActs = pending > 0 ? 1 : 0;
     view.partnerLast = pending > 0 ? Action::Raise : Action::None;
     view.canRaise = canRaise;
     view.canStandOrCall = view.canPass = true;
@@ -37,21 +36,26 @@ Bet answerRaise(Player& player, const SeatView& view) {
     return player.bet(view);
 }
 
+// The skilled play, straight ("Игрок") and mixed (what "Мастер" plays where no tables are shipped).
 class SkilledLevels : public testing::TestWithParam<Level> {};
 
+std::unique_ptr<Player> skilledPlayer(Level level, std::uint64_t seed) {
+    return std::make_unique<SkilledPlayer>(seed, level == Level::Strong);
+}
+
 TEST_P(SkilledLevels, RaisesBackWithTheBestHand) {
-    auto player = makePlayer(GetParam(), 3);
+    auto player = skilledPlayer(GetParam(), 3);
     EXPECT_EQ(answerRaise(*player, afterDrawView("jk 8S 8H 8D 8C", 1, 10, true)).action, Action::Raise);
     EXPECT_EQ(answerRaise(*player, afterDrawView("jk 8S 8H 8D 8C", 1, 10, false)), Bet::call());
 }
 
 TEST_P(SkilledLevels, GivesUpNothingToABigRaise) {
-    auto player = makePlayer(GetParam(), 3);
+    auto player = skilledPlayer(GetParam(), 3);
     EXPECT_EQ(answerRaise(*player, afterDrawView("2S 5H 9D JC 7S", 0, 25, true)), Bet::pass());
 }
 
 TEST_P(SkilledLevels, CallsASmallRaiseIntoABigBankWithAFairHand) {
-    auto player = makePlayer(GetParam(), 3);
+    auto player = skilledPlayer(GetParam(), 3);
     SeatView view = afterDrawView("QS QH 9D 5C 2S", 3, 5, true);
     view.bank = 200;
     EXPECT_EQ(answerRaise(*player, view), Bet::call());
@@ -87,10 +91,10 @@ TEST(MiddleLevel, NoBluffsNoSlowPlay) {
     }
 }
 
-// The strong level mixes: with nothing it raises at times, with the best hand it stands at times,
+// The mixed skilled play: with nothing it raises at times, with the best hand it stands at times,
 // and it raises its value hands at more than one size.
 TEST(StrongLevel, MixesItsPlay) {
-    auto player = makePlayer(Level::Strong, 4);
+    auto player = skilledPlayer(Level::Strong, 4);
     int bluffs = 0, slowPlays = 0;
     std::vector<int> sizes(6, 0);
     constexpr int Trials = 400;
@@ -177,10 +181,10 @@ namespace {
 // A pat hand is not always a made hand: a full house calls a pat partner's raise from the first
 // deal, and a partner seen standing pat on every deal is called down with far less.
 TEST_P(SkilledLevels, CallsAPatPartnersRaise) {
-    auto player = makePlayer(GetParam(), 7);
+    auto player = skilledPlayer(GetParam(), 7);
     EXPECT_NE(answerRaise(*player, afterDrawView("9S 9H 9D 4C 4S", 0, 25, false)), Bet::pass());
 
-    auto fresh = makePlayer(GetParam(), 7);
+    auto fresh = skilledPlayer(GetParam(), 7);
     const SeatView twoPairs = afterDrawView("QS QH 9D 9C 2S", 0, 25, false);
     for (int deal = 0; deal < 40; ++deal) {
         SeatView view = twoPairs;

@@ -28,8 +28,6 @@ constexpr ButtonState OfferedStates[] = {
 SeatView viewWith(const ButtonState& buttons, bool afterDraw) {
     SeatView view;
     view.own = {1, 14, 27, 40, 53};
-    view.ownMoney = 400;
-    view.partnerMoney = 380;
     view.bank = 30 + buttons.pending;
     view.pending = buttons.pending;
     view.canRaise = buttons.canRaise;
@@ -38,7 +36,6 @@ SeatView viewWith(const ButtonState& buttons, bool afterDraw) {
     view.afterDraw = afterDraw;
     view.partnerDrew = afterDraw ? 2 : -1;
     view.ownDrew = afterDraw ? 1 : -1;
-    view.partnerActs = buttons.pending > 0 ? 1 : 0;
     view.partnerLast = buttons.pending > 0 ? Action::Raise : Action::None;
     return view;
 }
