@@ -50,7 +50,8 @@ DrawMask EasyPlayer::draw(const SeatView& view) {
     if (exchangeCount(mask) >= 2 && random_.chance(0.15)) {
         int kept = -1;
         for (int slot = 0; slot < 5; ++slot)
-            if (replaces(mask, slot) && (kept < 0 || RankOf(view.own[slot]) > RankOf(view.own[kept]))) kept = slot;
+            if (replaces(mask, slot) && (kept < 0 || RankOf(view.own[slot]) > RankOf(view.own[kept])))
+                kept = slot;
         mask = static_cast<DrawMask>(mask & ~(1U << kept));
     }
     return mask;
