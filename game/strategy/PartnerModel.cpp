@@ -33,6 +33,11 @@ void PartnerModel::drew(bool stoodPat) {
     if (stoodPat) ++pats_;
 }
 
+void PartnerModel::acted(int round, bool raised) {
+    ++actions_[round];
+    if (raised) ++actionRaises_[round];
+}
+
 void PartnerModel::showedPat(bool made) {
     ++patsShown_;
     if (!made) ++weakPatsShown_;

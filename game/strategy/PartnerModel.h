@@ -20,11 +20,16 @@ public:
     // The partner's draw was announced (it exchanged no card: stood pat), and a showdown showed
     // a hand it had stood pat with, made (a straight or better) or not.
     void drew(bool stoodPat);
+    // The partner acted in the round with the raise button offered; raised or not.
+    void acted(int round, bool raised);
     void showedPat(bool made);
 
     // How often the partner passes when this seat raises in the round.
     int raisesAnswered(int round) const { return raisesAnswered_[round]; }
     double foldToRaise(int round) const { return (folds_[round] + 1.4) / (raisesAnswered_[round] + 4.0); }
+    // How often the partner raises when it may, and how many such actions were seen.
+    int actionsSeen(int round) const { return actions_[round]; }
+    double raiseRate(int round) const { return (actionRaises_[round] + 0.3 * 4) / (actions_[round] + 4.0); }
     // The share above which the partner's raises come, and how many of them are bluffs, as a
     // raise range (see RaiseRange).
     double raiseThreshold(int round) const;
@@ -44,6 +49,8 @@ private:
     int weakRaises_[2] = {0, 0};
     int calls_ = 0;
     double calledShares_ = 0;
+    int actions_[2] = {0, 0};
+    int actionRaises_[2] = {0, 0};
     int draws_ = 0;
     int pats_ = 0;
     int patsShown_ = 0;

@@ -1,7 +1,9 @@
 #include "game/strategy/Player.h"
 
+#include "game/strategy/Abstraction.h"
 #include "game/strategy/Baselines.h"
 #include "game/strategy/EasyPlayer.h"
+#include "game/strategy/EquilibriumPlayer.h"
 #include "game/strategy/Odds.h"
 #include "game/strategy/SkilledPlayer.h"
 
@@ -56,6 +58,10 @@ void prepareLevel(Level level) {
         partnerTables(true);
         partnerTables(false);
     }
+    if (level == Level::Strong)
+        for (const int limit : abstraction::SettingLimits)
+            for (const bool jokersOn : {false, true})
+                abstraction::equilibrium(limit, jokersOn);
 }
 
 std::unique_ptr<Player> makePlayer(Level level, std::uint64_t seed) {
@@ -75,7 +81,8 @@ std::unique_ptr<Player> makeUnpreparedPlayer(Level level, std::uint64_t seed) {
     case Level::Middle:
         return std::make_unique<SkilledPlayer>(seed, false);
     case Level::Strong:
-        return std::make_unique<SkilledPlayer>(seed, true);
+        // The solved equilibrium, or the mixed judgement of the skilled play where no tables are shipped.
+        return std::make_unique<EquilibriumPlayer>(seed, std::make_unique<SkilledPlayer>(seed, true));
     }
     return std::make_unique<AlwaysCallPlayer>();
 }

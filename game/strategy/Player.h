@@ -97,7 +97,8 @@ public:
 std::unique_ptr<Player> makePlayer(Level level, std::uint64_t seed);
 
 // Builds what the level's decisions read, once per process (for the levels that read a typical
-// partner's hands, their tables: some tens of milliseconds); safe on any thread, at once. A front
+// partner's hands, their tables: some tens of milliseconds; for "Мастер" also the equilibrium's
+// tables, decoded from the shipped data); safe on any thread, at once. A front
 // end that must not wait for it at start makes its player unprepared and prepares the level
 // before the first decision.
 void prepareLevel(Level level);
