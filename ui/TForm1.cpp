@@ -365,7 +365,7 @@ bool TForm1::event(QEvent* event) {
     // starts a moment later all the same. Either way it is queued, so it never runs inside a paint,
     // a show or an activation.
     const auto type = event->type();
-    if (type == QEvent::Paint && !facesAhead_) {
+    if (type == QEvent::Paint && !facesAhead_ && isVisible()) { // not a grab of a hidden window
         facesAhead_ = true;
         QTimer::singleShot(0, this, &TForm1::runStartSequenceOnce);
         QTimer::singleShot(0, this, [this] { loadFacesAhead(1); });

@@ -1,11 +1,13 @@
 // When the table window runs its start sequence: after the table's first paint, so that the table
-// is on the screen before the dialogs are made; and also when it is shown but never painted.
+// is on the screen before the dialogs are made; also when it is shown but never painted; never for
+// a picture taken of it while hidden.
 #include "UiTestSupport.h"
 
 #include "ui/dialogs/TConnectDlg.h"
 
 #include <QDialog>
 #include <QEvent>
+#include <QTimer>
 
 namespace {
 
@@ -50,6 +52,15 @@ TEST(TableStart, StartsAlsoWhenTheWindowIsNeverPainted) {
     form.installEventFilter(&watch);
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TConnectDlg*>() != nullptr; }));
+}
+
+TEST(TableStart, AGrabOfTheHiddenWindowStartsNothing) {
+    TForm1 form;
+    (void)form.grab();      // paints the window without showing it
+    bool markerRan = false; // queued behind anything the paint queued
+    QTimer::singleShot(0, &form, [&] { markerRan = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerRan; }));
+    EXPECT_EQ(form.findChild<TConnectDlg*>(), nullptr);
 }
 
 } // namespace
