@@ -124,8 +124,10 @@ class Table:
             return {}
         return shown
 
-    def named(self, object_name_prefix):
-        return find_all(self.frame, lambda n: n.name.startswith(object_name_prefix))
+    def partner_cards_shown(self):
+        """Whether the partner's row shows faces: a showdown turned it up."""
+        cards = find_all(self.frame, lambda n: n.description.startswith("карта партнера"))
+        return len(cards) == 5 and all(card.name not in ("Рубашка", "") for card in cards)
 
 
 def journal_lines(app):
@@ -152,8 +154,9 @@ def main():
           env=dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8"))
     if not wait_for(lambda: "About to launch Orca" in open(LOG, encoding="utf-8", errors="replace").read(), 30):
         sys.exit("orca-check: Orca did not start")
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="ru_RU.UTF-8",
-                       QT_QPA_PLATFORM="xcb")
+    # The Russian interface, which the C locale gets, whatever locales the machine has.
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8")
     start([PROGRAM, "--computer", "middle"], env=environment)
     app = wait_for(application, 30)
     if not app:
@@ -178,7 +181,11 @@ def main():
     key("Return")
 
     table = Table(app)
-    for deal in range(1, DEALS + 1):
+    deal = 0
+    showdowns = 0
+    # The deals asked for, and more (up to eight) until one has come to a showdown.
+    while deal < DEALS or (showdowns == 0 and deal < DEALS + 8):
+        deal += 1
         if not wait_for(lambda: table.buttons().get("Замесить"), 60):
             sys.exit("orca-check: the deal button never came back")
         key("F2")
@@ -208,6 +215,8 @@ def main():
                 else:
                     key("F6")  # stand or call
                 time.sleep(0.5)
+        if wait_for(table.partner_cards_shown, 2):
+            showdowns += 1
     time.sleep(3)  # the last utterances reach the log
     key("ctrl+j")  # the journal, the record of what happened, to check the speech against
     lines = wait_for(lambda: journal_lines(app), 10) or []
@@ -248,6 +257,8 @@ def report(lines):
     failures = []
     if len(deals) < DEALS:
         failures.append("the journal tells %d deals of %d" % (len(deals), DEALS))
+    if not any(line.startswith("Вскрытие") for line in lines):
+        failures.append("no deal came to a showdown")
     showdowns = 0
     for number, deal in enumerate(deals, 1):
         for line in deal:
