@@ -2,8 +2,11 @@
 // the matches, the chart of the money, a match's journal), follows a match as its deals are stored,
 // and the menu's setting is kept in the settings file with every other byte left as it was.
 #include "game/history/HistoryReader.h"
+#include "game/history/HistorySession.h"
 #include "game/history/HistoryWriter.h"
+#include "game/play/Game.h"
 #include "tests/history/StoreRows.h"
+#include "tests/support/EventWait.h"
 #include "tests/support/SettingsFileTest.h"
 #include "ui/StatisticsWindow.h"
 #include "ui/TForm1.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -173,4 +177,24 @@ TEST(HistoryMenu, StatisticsAndTheRecordingSettingAreInTheMenu) {
     ASSERT_NE(form.statistics(), nullptr);
     EXPECT_TRUE(form.statistics()->isVisible());
     EXPECT_EQ(form.statistics()->windowTitle(), QStringLiteral("Статистика"));
+}
+
+TEST(HistoryMenu, AFaultIsToldInABoxThatLeavesTheTablePlayable) {
+    TForm1 form;
+    Game game(form, form);
+    form.setGame(&game);
+    // No one makes folders under /proc: the first write of the match fails.
+    HistorySession session(game, QStringLiteral("/proc/self/zelmor/history.sqlite"));
+    form.setHistory(&session);
+    game.InitStart(); // a match begins: the store tries to write it
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(SpinUntil([&] {
+        box = form.findChild<QMessageBox*>(QStringLiteral("HistoryProblem"));
+        return box && box->isVisible();
+    }));
+    EXPECT_TRUE(box->text().contains(QStringLiteral("нет права записи")));
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the table takes its clicks meanwhile";
+    form.setHistory(nullptr);
+    form.setGame(nullptr);
 }
