@@ -12,7 +12,7 @@ constexpr qsizetype SpokenKept = 50;
 
 } // namespace
 
-Announcer::Announcer(QWidget* host) : QObject(host) {
+Announcer::Announcer(QWidget* host, int shownMs) : QObject(host) {
     for (std::size_t k = 0; k < NoticeCount; ++k) {
         auto* notice = new QWidget(host);
         notice->setObjectName(QStringLiteral("Notice%1").arg(k + 1));
@@ -22,6 +22,11 @@ Announcer::Announcer(QWidget* host) : QObject(host) {
         accessibility::SetNotification(notice);
         notice->hide();
         notices_.push_back(notice);
+        auto* expiry = new QTimer(notice);
+        expiry->setSingleShot(true);
+        expiry->setInterval(shownMs);
+        connect(expiry, &QTimer::timeout, notice, &QWidget::hide);
+        expiries_.push_back(expiry);
     }
 }
 
@@ -52,10 +57,12 @@ void Announcer::flush() {
 
 void Announcer::show(const QString& utterance) {
     QWidget* notice = notices_[next_];
+    QTimer* expiry = expiries_[next_];
     next_ = (next_ + 1) % notices_.size();
     // Hidden first: a widget that is already showing tells nothing when shown again.
     notice->hide();
     notice->setAccessibleName(utterance);
     notice->show();
+    expiry->start();
     emit announced(utterance);
 }

@@ -9,13 +9,16 @@
 #include <QStringList>
 #include <vector>
 
+class QTimer;
 class QWidget;
 
 class Announcer : public QObject {
     Q_OBJECT
 public:
-    // The notification widgets are children of host, one pixel each, painting nothing.
-    explicit Announcer(QWidget* host);
+    // The notification widgets are children of host, one pixel each, painting nothing. Each shows
+    // for shownMs: it is read at once, and later a screen reader reviewing the window would only
+    // find a stale text.
+    explicit Announcer(QWidget* host, int shownMs = 15000);
 
     // Texts said during one turn of the event loop are spoken as one utterance, in order.
     void say(const QString& text);
@@ -36,6 +39,7 @@ private:
     // Shown in turn: a screen reader that reads the name a moment after the showing still finds the
     // text there, since the widget keeps it until its turn comes round again.
     std::vector<QWidget*> notices_;
+    std::vector<QTimer*> expiries_; // each notice hides again a while after it was read
     std::size_t next_ = 0;
     QStringList pending_;
     QStringList spoken_;

@@ -233,4 +233,21 @@ TEST(Announcer, TextsOfOneTurnAreOneUtteranceInOrder) {
                                                QStringLiteral("Пас - забери деньги")}));
 }
 
+TEST(Announcer, ANoticeHidesAgainOnceRead) {
+    QWidget host;
+    host.show();
+    Announcer announcer(&host, 50);
+    QSignalSpy spoken(&announcer, &Announcer::announced);
+    announcer.say(QStringLiteral("Партнер стоит."));
+    ASSERT_TRUE(spoken.wait());
+    const auto shown = [&host] {
+        int count = 0;
+        for (QWidget* notice : host.findChildren<QWidget*>())
+            count += notice->isVisible() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(SpinUntil([&] { return shown() == 0; }));
+}
+
 } // namespace
