@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <random>
 #include <utility>
 
@@ -57,7 +58,7 @@ void CardSort(std::uint8_t* deck, std::int32_t last) {
 }
 
 const char* GetNameSt(std::uint8_t code) {
-    return code <= 52 ? FaceNames[code] : JokerName;
+    return code < std::size(FaceNames) ? FaceNames[code] : JokerName;
 }
 
 void ArSort(void* records, std::uint8_t last) {

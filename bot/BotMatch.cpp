@@ -13,7 +13,7 @@ namespace {
 // What one copy holds after a deal; both copies must hold the same.
 struct Settled {
     std::int32_t serverMoney, clientMoney, bank;
-    std::array<CardCode, 5> serverHand, clientHand;
+    HandCodes serverHand, clientHand;
     bool operator==(const Settled&) const = default;
 };
 
@@ -32,10 +32,10 @@ QString Describe(const Settled& s) {
 
 } // namespace
 
-std::array<std::uint8_t, 54> DuelDeck(std::uint64_t seed, bool serverStarts, int index) {
+std::array<CardCode, DeckSize> DuelDeck(std::uint64_t seed, bool serverStarts, int index) {
     strategy::Random random(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(index) * 2 +
                             (serverStarts ? 1 : 0));
-    std::array<std::uint8_t, 54> deck{};
+    std::array<CardCode, DeckSize> deck{};
     std::iota(deck.begin(), deck.end(), std::uint8_t{1});
     for (std::uint32_t i = 53; i > 0; --i)
         std::swap(deck[i], deck[random.below(i + 1)]);

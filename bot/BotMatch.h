@@ -51,7 +51,7 @@ struct MatchResult {
 
 // The deck both matches of a duplicate pair deal: 54 codes, shuffled from the seed, the stream and
 // the index alone.
-std::array<std::uint8_t, 54> DuelDeck(std::uint64_t seed, bool serverStarts, int index);
+std::array<CardCode, DeckSize> DuelDeck(std::uint64_t seed, bool serverStarts, int index);
 
 // Runs the match in the calling thread's event loop.
 MatchResult PlayMatch(const MatchPlan& plan);

@@ -7,15 +7,15 @@
 #include <QThread>
 #include <QTimer>
 
-std::array<CardCode, 5> BotTable::ownRow() const {
-    std::array<CardCode, 5> shown{};
+HandCodes BotTable::ownRow() const {
+    HandCodes shown{};
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (ownSides_[i] == CardSide::Face) shown[i] = own_[i];
     return shown;
 }
 
-std::array<CardCode, 5> BotTable::partnerRowShown() const {
-    std::array<CardCode, 5> shown{};
+HandCodes BotTable::partnerRowShown() const {
+    HandCodes shown{};
     for (std::size_t i = 0; i < shown.size(); ++i)
         if (partnerSides_[i] == CardSide::Face) shown[i] = partnerFaces_[i];
     return shown;

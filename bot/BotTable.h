@@ -36,9 +36,9 @@ public:
     void chooseMode();
 
     // What the seat sees.
-    std::array<CardCode, 5> ownRow() const; // a card not showing its face reads as 0
+    HandCodes ownRow() const; // a card not showing its face reads as 0
     // The partner's row as shown: a card lying face down reads as 0.
-    std::array<CardCode, 5> partnerRowShown() const;
+    HandCodes partnerRowShown() const;
     const Buttons& buttons() const { return buttons_; }
     bool dealEnabled() const { return dealEnabled_; }
     int standTag() const { return standTag_; } // 2 stand ("Стою"), 22 call ("Равняю")
@@ -95,8 +95,8 @@ private:
     void finishConnecting(bool accepted);
 
     Game* game_ = nullptr;
-    std::array<CardCode, 5> own_{};
-    std::array<CardCode, 5> partnerFaces_{}; // the faces of the top row, lying down until turned up
+    HandCodes own_{};
+    HandCodes partnerFaces_{}; // the faces of the top row, lying down until turned up
     std::array<CardSide, 5> ownSides_{}, partnerSides_{};
     Buttons buttons_ = Buttons::DealOnly; // the window's bar before the start sequence
     bool dealEnabled_ = true;

@@ -16,7 +16,7 @@
 namespace {
 
 Packet Make(PacketKind kind, std::uint8_t detail = 0, std::int32_t value = 0, const QString& text = {},
-            std::array<CardCode, 5> cards = {}) {
+            HandCodes cards = {}) {
     Packet record = WithCards(Record(kind, detail, value), cards);
     if (!text.isEmpty()) SetPacketText(record, text);
     return record;
@@ -30,9 +30,9 @@ QByteArray Records(std::initializer_list<Packet> records) {
 }
 
 // The deal of the unshuffled deck 1..54, with jokers on and sorting on.
-const std::array<CardCode, 5> ServerHand{1, 2, 3, 4, 5};
-const std::array<CardCode, 5> ClientReserve{16, 17, 18, 19, 20};
-const std::array<CardCode, 5> ClientHand{11, 12, 13, 14, 15};
+const HandCodes ServerHand{1, 2, 3, 4, 5};
+const HandCodes ClientReserve{16, 17, 18, 19, 20};
+const HandCodes ClientHand{11, 12, 13, 14, 15};
 
 QByteArray DealRecords(std::uint8_t serverStarts) {
     return Records({Make(pkServerHand, 0, 0, {}, ServerHand), Make(pkClientReserve, 0, 0, {}, ClientReserve),

@@ -135,11 +135,11 @@ QPixmap TForm1::facePicture(CardCode code) const {
 void TForm1::loadFacesAhead(int fromCode) {
     // A face decoded during a deal costs about as much as painting the whole row; done ahead, in
     // small steps while the window waits for its player, no deal pays for it.
-    constexpr int LastCode = 54, FacesPerTurn = 6;
+    constexpr int FacesPerTurn = 6;
     int code = fromCode;
-    for (; code <= LastCode && code < fromCode + FacesPerTurn; ++code)
+    for (; code <= LastJoker && code < fromCode + FacesPerTurn; ++code)
         facePicture(static_cast<CardCode>(code));
-    if (code <= LastCode) QTimer::singleShot(0, this, [this, code] { loadFacesAhead(code); });
+    if (code <= LastJoker) QTimer::singleShot(0, this, [this, code] { loadFacesAhead(code); });
 }
 
 void TForm1::SetCard(TCard* card, const CardSlot& slot, CardSide side) {

@@ -21,7 +21,7 @@ enum HandSetKind { AllInOrder, AllShuffled, JokerFreeInOrder, JokerFreeShuffled,
 const char* const HandSetNames[HandSetCount] = {"all 54-card hands, in order", "all 54-card hands, shuffled",
                                                 "joker-free hands, in order", "joker-free hands, shuffled"};
 
-Hand SlotsOf(const std::array<CardCode, 5>& codes) {
+Hand SlotsOf(const HandCodes& codes) {
     return HandOf(codes);
 }
 

@@ -57,7 +57,7 @@ void DecisionTime(benchmark::State& state) {
     auto partner = makePlayer(level, 12);
     strategytune::BareTable table({}, timed, *partner);
     Random random(5);
-    std::array<CardCode, 54> deck;
+    std::array<CardCode, DeckSize> deck;
     for (auto _ : state) {
         for (int i = 0; i < 54; ++i)
             deck[i] = static_cast<CardCode>(i + 1);

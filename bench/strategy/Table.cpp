@@ -90,11 +90,11 @@ void BareTable::drawFor(int seat) {
     players_[1 - seat]->partnerDrew(viewFor(1 - seat));
 }
 
-std::array<std::int32_t, 2> BareTable::playDeal(const std::array<CardCode, 54>& deck) {
+std::array<std::int32_t, 2> BareTable::playDeal(const std::array<CardCode, DeckSize>& deck) {
     const std::int32_t before[2] = {money_[0], money_[1]};
     int position = 0;
     auto next = [&] {
-        while (!settings_.jokersOn && deck[position] > 52)
+        while (!settings_.jokersOn && IsJoker(deck[position]))
             ++position;
         return deck[position++];
     };

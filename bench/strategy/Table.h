@@ -21,7 +21,7 @@ struct TableSettings {
 class BareTable {
 public:
     BareTable(TableSettings settings, strategy::Player& server, strategy::Player& client);
-    std::array<std::int32_t, 2> playDeal(const std::array<CardCode, 54>& deck);
+    std::array<std::int32_t, 2> playDeal(const std::array<CardCode, DeckSize>& deck);
     int decisions() const { return decisions_; }
 
 private:
@@ -38,8 +38,8 @@ private:
     int decisions_ = 0;
 
     // This deal.
-    std::array<std::array<CardCode, 5>, 2> hands_{};
-    std::array<std::array<CardCode, 5>, 2> reserves_{};
+    std::array<HandCodes, 2> hands_{};
+    std::array<HandCodes, 2> reserves_{};
     bool afterDraw_ = false;
     std::int32_t pending_ = 0;
     int acts_[2] = {0, 0};

@@ -34,7 +34,7 @@ std::vector<PairResult> playShare(const std::string& a, const std::string& b, in
     BareTable first(settings, *a1, *b1), second(settings, *b2, *a2);
     Random random(seed);
     std::vector<PairResult> results;
-    std::array<CardCode, 54> deck;
+    std::array<CardCode, DeckSize> deck;
     for (int pair = 0; pair < pairs; ++pair) {
         for (int i = 0; i < 54; ++i)
             deck[i] = static_cast<CardCode>(i + 1);

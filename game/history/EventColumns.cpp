@@ -50,15 +50,15 @@ std::optional<Kind> kindFromName(const QString& name) {
     return std::nullopt;
 }
 
-QString cardsText(const std::array<CardCode, 5>& cards) {
+QString cardsText(const HandCodes& cards) {
     QStringList codes;
     for (const CardCode code : cards)
         codes << QString::number(code);
     return codes.join(QLatin1Char(' '));
 }
 
-std::array<CardCode, 5> cardsFrom(const QString& text) {
-    std::array<CardCode, 5> cards{};
+HandCodes cardsFrom(const QString& text) {
+    HandCodes cards{};
     const QStringList codes = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < codes.size() && i < 5; ++i) {
         const int code = codes[i].toInt();

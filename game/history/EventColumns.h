@@ -15,8 +15,8 @@ namespace EventColumns {
 QString kindName(MatchEvent::Kind kind);
 std::optional<MatchEvent::Kind> kindFromName(const QString& name);
 // Five card codes as "12 0 54 3 7", and back (missing or bad codes read as 0).
-QString cardsText(const std::array<CardCode, 5>& cards);
-std::array<CardCode, 5> cardsFrom(const QString& text);
+QString cardsText(const HandCodes& cards);
+HandCodes cardsFrom(const QString& text);
 
 // The columns of the event table after deal_id and seq, in order, and how many.
 const QString& names();

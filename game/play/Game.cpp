@@ -10,7 +10,7 @@
 
 Game::Game(Table& view, MatchSetup& matchSetup, QObject* parent)
     : QObject(parent), table(view), setup(matchSetup) {
-    shuffle_ = [](std::uint8_t* deck) { CardSort(deck, 53); };
+    shuffle_ = [](std::uint8_t* deck) { CardSort(deck, DeckSize - 1); };
     remarkNumber_ = [] {
         // Seeded afresh from the time of day at every remark.
         const QTime now = QTime::currentTime();

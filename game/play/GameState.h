@@ -23,14 +23,14 @@ struct GameState {
     std::int32_t Bank = 0;
     std::int32_t LastBet = 0; // the raise the other player still has to match
 
-    std::array<CardCode, 54> Deck{};
+    std::array<CardCode, DeckSize> Deck{};
     std::uint8_t DeckPos = 0;
     Hand ServerHand{};
     Hand ClientHand{};
     HandValue ServerValue = 0;
     HandValue ClientValue = 0;
-    std::array<CardCode, 5> ServerReserve{};
-    std::array<CardCode, 5> ClientReserve{};
+    HandCodes ServerReserve{};
+    HandCodes ClientReserve{};
 
     std::uint8_t ServerStarts = 0; // the server acts first in the current deal
     std::uint8_t ServerActs = 0;   // actions in the current betting round
@@ -45,7 +45,7 @@ struct GameState {
     std::int32_t& partnerMoney() { return IsServer ? ClientMoney : ServerMoney; }
     Hand& ownHand() { return IsServer ? ServerHand : ClientHand; }
     Hand& partnerHand() { return IsServer ? ClientHand : ServerHand; }
-    std::array<CardCode, 5>& ownReserve() { return IsServer ? ServerReserve : ClientReserve; }
+    HandCodes& ownReserve() { return IsServer ? ServerReserve : ClientReserve; }
     std::uint8_t& ownActs() { return IsServer ? ServerActs : ClientActs; }
     std::uint8_t& partnerActs() { return IsServer ? ClientActs : ServerActs; }
     HandValue& ownValue() { return IsServer ? ServerValue : ClientValue; }

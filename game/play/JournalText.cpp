@@ -94,7 +94,7 @@ QString CategoryName(HandValue value) {
     return QCoreApplication::translate("Combination", name.c_str());
 }
 
-QString CardList(const std::array<CardCode, 5>& cards) {
+QString CardList(const HandCodes& cards) {
     QStringList words;
     for (const CardCode code : cards)
         words << CardWords(code);

@@ -107,8 +107,8 @@ struct MatchEvent {
     int count = 0;              // cards exchanged
     std::uint8_t exchanged = 0; // own draw: bit i set when slot i was exchanged
 
-    std::array<CardCode, 5> ownCards{};
-    std::array<CardCode, 5> partnerCards{}; // only in Showdown; zero otherwise
+    HandCodes ownCards{};
+    HandCodes partnerCards{}; // only in Showdown; zero otherwise
     HandValue ownValue = 0;
     HandValue partnerValue = 0; // only in Showdown
 

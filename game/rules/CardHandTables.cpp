@@ -17,7 +17,8 @@ Hand HandOfRanks(const std::vector<std::uint8_t>& ranks) {
     Hand hand{};
     for (int i = 0; i < 5; ++i) {
         const std::uint8_t rank = ranks[static_cast<std::size_t>(i)];
-        const CardCode code = rank == JokerRank ? FirstJoker : static_cast<CardCode>((rank - 2) * 4 + 1);
+        const CardCode code =
+            rank == JokerRank ? FirstJoker : static_cast<CardCode>((rank - LowestRank) * 4 + 1);
         hand[i] = SlotOf(code);
     }
     return hand;
@@ -88,7 +89,7 @@ std::vector<std::vector<std::uint8_t>> RankMultisets(int size) {
     for (int n = 0; n < size; ++n) {
         std::vector<std::vector<std::uint8_t>> longer;
         for (const auto& ranks : all)
-            for (int rank = ranks.empty() ? 2 : ranks.back(); rank <= JokerRank; ++rank) {
+            for (int rank = ranks.empty() ? LowestRank : ranks.back(); rank <= JokerRank; ++rank) {
                 longer.push_back(ranks);
                 longer.back().push_back(static_cast<std::uint8_t>(rank));
             }
@@ -158,7 +159,7 @@ void BuildRankSteps(CardHandTables& tables, const std::vector<std::vector<std::u
             tables.ranks3[(order[0] * RankRow + order[1]) * RankRow + order[2]] =
                 static_cast<std::uint16_t>(three * RankRow);
         while (std::next_permutation(order.begin(), order.end()));
-        for (int rank = 2; rank <= JokerRank; ++rank)
+        for (int rank = LowestRank; rank <= JokerRank; ++rank)
             tables.ranks4[three * RankRow + static_cast<std::size_t>(rank)] =
                 static_cast<std::uint16_t>(numberOfFour[PackedRanks(WithRank(ranks, rank))] * RankRow);
     }
@@ -167,7 +168,7 @@ void BuildRankSteps(CardHandTables& tables, const std::vector<std::vector<std::u
 // The outcomes of every multiset of four ranks with a fifth rank, without and with a flush.
 void BuildOutcomes(CardHandTables& tables, const std::vector<std::vector<std::uint8_t>>& fours) {
     for (std::size_t four = 0; four < fours.size(); ++four) {
-        for (int rank = 2; rank <= JokerRank; ++rank) {
+        for (int rank = LowestRank; rank <= JokerRank; ++rank) {
             const std::size_t index = four * RankRow + static_cast<std::size_t>(rank);
             FillOutcomes(WithRank(fours[four], rank), tables.outcomes[index], tables.flushOutcomes[index]);
         }

@@ -30,9 +30,6 @@
 
 namespace cardHands {
 
-inline constexpr std::uint8_t JokerRank = 15;
-inline constexpr std::uint8_t JokerSuit = 5;
-
 inline constexpr int RankRow = 16; // a rank step's row has one entry per Rank byte 0..15 (0, 1 unused)
 // Multisets of 3 and 4 ranks out of the 14 (13 naturals and the joker).
 inline constexpr int Multisets3 = 560, Multisets4 = 2380;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <bit>
 
-DealtCards DealCards(const std::array<CardCode, 54>& deck, bool jokersOn, bool sortOn) {
+DealtCards DealCards(const std::array<CardCode, DeckSize>& deck, bool jokersOn, bool sortOn) {
     DealtCards dealt;
     auto next = [&]() -> CardCode {
         while (dealt.deckPos < deck.size()) {
@@ -32,15 +32,15 @@ DealtCards DealCards(const std::array<CardCode, 54>& deck, bool jokersOn, bool s
     return dealt;
 }
 
-bool DrawFits(const Hand& before, const std::array<CardCode, 5>& reserve,
-              const std::array<CardCode, 5>& after, int count, bool sortOn) {
+bool DrawFits(const Hand& before, const HandCodes& reserve,
+              const HandCodes& after, int count, bool sortOn) {
     if (count < 0 || count > HandLast + 1) return false;
-    std::array<CardCode, 5> wanted = after;
+    HandCodes wanted = after;
     if (sortOn) std::sort(wanted.begin(), wanted.end());
     // Every choice of replaced slots with the announced count, as the draw makes it.
     for (unsigned replaced = 0; replaced < (1u << (HandLast + 1)); ++replaced) {
         if (std::popcount(replaced) != count) continue;
-        std::array<CardCode, 5> made{};
+        HandCodes made{};
         for (std::size_t slot = 0; slot < made.size(); ++slot)
             made[slot] = (replaced >> slot) & 1u ? reserve[slot] : before[slot].Code;
         if (sortOn) std::sort(made.begin(), made.end());

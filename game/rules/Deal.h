@@ -9,9 +9,9 @@
 
 struct DealtCards {
     Hand serverHand{}; // complete slots, sorted by code when sorting is on
-    std::array<CardCode, 5> serverReserve{};
+    HandCodes serverReserve{};
     Hand clientHand{};
-    std::array<CardCode, 5> clientReserve{};
+    HandCodes clientReserve{};
     std::uint8_t deckPos = 0; // the next deck entry: 20 plus the jokers skipped
 };
 
@@ -19,10 +19,10 @@ struct DealtCards {
 // cards each, strictly in the order of the deck (54 codes, both jokers always in); with jokers off
 // a joker is skipped, never dealt. With sorting on both hands are sorted by code (ArSort); the
 // reserves keep deck order, since reserve entry i replaces hand slot i at the draw.
-DealtCards DealCards(const std::array<CardCode, 54>& deck, bool jokersOn, bool sortOn);
+DealtCards DealCards(const std::array<CardCode, DeckSize>& deck, bool jokersOn, bool sortOn);
 
 // Whether a hand after a draw is one the draw can make from the hand before it and its reserve:
 // `count` slots (0..5) take the reserve entry of the same slot, the others keep their cards, and
 // with sorting on the hand is compared as a set of cards, in any order.
-bool DrawFits(const Hand& before, const std::array<CardCode, 5>& reserve,
-              const std::array<CardCode, 5>& after, int count, bool sortOn);
+bool DrawFits(const Hand& before, const HandCodes& reserve,
+              const HandCodes& after, int count, bool sortOn);

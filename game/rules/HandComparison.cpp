@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint8_t JokerRank = 15;
-
 using RankList = std::array<std::uint8_t, 5>;
 
 int ClampLast(int last) {
@@ -71,7 +69,7 @@ int StraightTop(const Hand& hand, int last) {
         --index;
         ++credit;
     }
-    return std::min(ranks[index] + credit, 14);
+    return std::min(ranks[index] + credit, int{AceRank});
 }
 
 } // namespace

@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-using cardHands::JokerRank;
-using cardHands::JokerSuit;
-
 namespace {
 
 // Every routine works on slots 0..last; last is held to the five slots of a hand.

@@ -19,6 +19,6 @@ void Packet::setCards(const Hand& hand) {
         Cards[i] = hand[i].Code;
 }
 
-void Packet::setCards(const std::array<CardCode, 5>& codes) {
+void Packet::setCards(const HandCodes& codes) {
     std::copy(codes.begin(), codes.end(), Cards);
 }

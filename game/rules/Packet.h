@@ -79,7 +79,7 @@ struct Packet {
     std::string_view textBytes() const;
 
     void setCards(const Hand& hand);
-    void setCards(const std::array<CardCode, 5>& codes);
+    void setCards(const HandCodes& codes);
 };
 
 static_assert(sizeof(Packet) == 60);

@@ -8,10 +8,8 @@ namespace strategy {
 
 namespace {
 
-constexpr std::uint8_t JokerRank = 15;
-
 // Ranks packed from the highest down, four bits each.
-std::uint32_t packDescending(std::array<std::uint8_t, 5> ranks) {
+std::uint32_t packDescending(std::array<std::uint8_t, HandSize> ranks) {
     std::sort(ranks.begin(), ranks.end());
     std::uint32_t packed = 0;
     for (int i = 4; i >= 0; --i)
@@ -22,8 +20,8 @@ std::uint32_t packDescending(std::array<std::uint8_t, 5> ranks) {
 // The part of the key that tells hands of equal value apart, read from the marks the evaluation
 // left: the same cards the showdown looks at, in the same order of importance.
 std::uint32_t tieBreak(const Hand& hand, HandValue value) {
-    std::array<std::uint8_t, 5> all{};
-    std::array<std::uint8_t, 5> unmarked{};
+    std::array<std::uint8_t, HandSize> all{};
+    std::array<std::uint8_t, HandSize> unmarked{};
     for (int i = 0; i < 5; ++i) {
         all[i] = hand[i].Rank;
         unmarked[i] = hand[i].Mark != 0 ? 0 : hand[i].Rank;
@@ -55,7 +53,7 @@ std::uint32_t tieBreak(const Hand& hand, HandValue value) {
             --index;
             ++credit;
         }
-        return static_cast<std::uint32_t>(std::min(all[index] + credit, 14));
+        return static_cast<std::uint32_t>(std::min(all[index] + credit, int{AceRank}));
     }
     default:
         return 0; // equal full houses, fours and fives tie
@@ -77,7 +75,7 @@ Strength strengthOf(const Codes& codes) {
 
 std::vector<CardCode> unseenCards(bool jokersOn, const Codes& known) {
     std::vector<CardCode> cards;
-    const int last = jokersOn ? 54 : 52;
+    const int last = jokersOn ? LastJoker : LastNatural;
     for (int code = 1; code <= last; ++code)
         if (std::find(known.begin(), known.end(), code) == known.end())
             cards.push_back(static_cast<CardCode>(code));

@@ -10,7 +10,7 @@
 
 namespace strategy {
 
-using Codes = std::array<CardCode, 5>;
+using Codes = HandCodes;
 
 // The slots of a hand as the table shows them: suit and rank from the code, no marks.
 Hand handOf(const Codes& codes);

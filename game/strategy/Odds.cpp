@@ -30,18 +30,12 @@ double StrengthTable::winShare(std::uint32_t key) const {
 
 namespace {
 
-constexpr std::uint8_t JokerRank = 15;
-
-bool isJoker(CardCode code) {
-    return code > 52;
-}
-
 // The slots holding four cards of one suit, jokers counting as any suit; 0 when there are none.
 DrawMask fourFlush(const Codes& own) {
     for (std::uint8_t suit = 1; suit <= 4; ++suit) {
         DrawMask kept = 0;
         for (int slot = 0; slot < 5; ++slot)
-            if (isJoker(own[slot]) || SuitOf(own[slot]) == suit) kept |= 1U << slot;
+            if (IsJoker(own[slot]) || SuitOf(own[slot]) == suit) kept |= 1U << slot;
         if (exchangeCount(kept) == 4) return kept;
     }
     return 0;
@@ -181,7 +175,7 @@ std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const ShareO
         for (int slot = 0; slot < 5; ++slot)
             if (replaces(static_cast<DrawMask>(mask), slot)) {
                 slots[drawn++] = slot;
-                throwsJoker = throwsJoker || isJoker(own[slot]);
+                throwsJoker = throwsJoker || IsJoker(own[slot]);
             }
         if (throwsJoker) {
             chances[mask] = -1;

@@ -25,10 +25,10 @@ enum class Action : std::uint8_t {
 struct SeatView {
     // The seat's own five cards in the order the bottom row shows them (slot 0 leftmost). After
     // the own draw these are the new cards.
-    std::array<CardCode, 5> own{};
+    HandCodes own{};
     // The partner's cards once the showdown has turned them up, in the top row's order; 0 for a
     // card still face down (always 0 while the seat is asked to bet or draw).
-    std::array<CardCode, 5> partnerShown{};
+    HandCodes partnerShown{};
 
     // Match settings agreed at set-up.
     bool jokersOn = true; // "Выдавать по": the two jokers are in the deck

@@ -15,8 +15,8 @@
 // Reaches into the seat's table for the faces of the cards it shows.
 class HiddenFaces {
 public:
-    static std::array<CardCode, 5>& partnerRow(BotTable& table) { return table.partnerFaces_; }
-    static std::array<CardCode, 5>& ownRow(BotTable& table) { return table.own_; }
+    static HandCodes& partnerRow(BotTable& table) { return table.partnerFaces_; }
+    static HandCodes& ownRow(BotTable& table) { return table.own_; }
 };
 
 namespace {
@@ -27,8 +27,8 @@ using strategy::Level;
 // on as recorded, or the decisions that follow could not be compared.
 struct Saved {
     Hand partnerHand;
-    std::array<CardCode, 5> ownReserve, partnerReserve, partnerRow, ownRow;
-    std::array<CardCode, 54> deck;
+    HandCodes ownReserve, partnerReserve, partnerRow, ownRow;
+    std::array<CardCode, DeckSize> deck;
 };
 
 enum class Swap { Hidden, Shown };
@@ -41,14 +41,14 @@ struct Swapper {
     int swaps = 0;
 
     CardCode anyCard() { return static_cast<CardCode>(1 + random.below(54)); }
-    void fill(std::array<CardCode, 5>& codes) {
+    void fill(HandCodes& codes) {
         for (CardCode& code : codes)
             code = anyCard();
     }
 
     void around(BotCopy& copy, bool before) {
         GameState& gs = copy.gs();
-        std::array<CardCode, 5>& partnerReserve = gs.IsServer ? gs.ClientReserve : gs.ServerReserve;
+        HandCodes& partnerReserve = gs.IsServer ? gs.ClientReserve : gs.ServerReserve;
         if (!before) {
             const Saved& s = saved.at(&copy);
             gs.partnerHand() = s.partnerHand;

@@ -76,7 +76,7 @@ TEST(BotMatch, DuplicateDecksDependOnlyOnSeedStreamAndIndex) {
     EXPECT_EQ(DuelDeck(5, true, 3), DuelDeck(5, true, 3));
     EXPECT_NE(DuelDeck(5, true, 3), DuelDeck(5, false, 3));
     EXPECT_NE(DuelDeck(5, true, 3), DuelDeck(5, true, 4));
-    std::array<std::uint8_t, 54> sorted = DuelDeck(7, false, 0);
+    std::array<CardCode, DeckSize> sorted = DuelDeck(7, false, 0);
     std::sort(sorted.begin(), sorted.end());
     for (std::size_t i = 0; i < sorted.size(); ++i)
         EXPECT_EQ(sorted[i], i + 1);

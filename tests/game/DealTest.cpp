@@ -63,17 +63,16 @@ TEST(Deal, BothCopiesHoldTheDealtCards) {
     ASSERT_TRUE(copies.deal(DeckStartingWith(Dealt)));
     auto& s = copies.server.gs();
     auto& c = copies.client.gs();
-    const std::array<CardCode, 5> serverSorted = {Card("2S"), Card("9D"), Card("KS"), Card("KH"), Card("X1")};
-    const std::array<CardCode, 5> clientSorted = {Card("3D"), Card("8S"), Card("8H"), Card("QC"), Card("AD")};
+    const HandCodes serverSorted = {Card("2S"), Card("9D"), Card("KS"), Card("KH"), Card("X1")};
+    const HandCodes clientSorted = {Card("3D"), Card("8S"), Card("8H"), Card("QC"), Card("AD")};
     EXPECT_EQ(Codes(s.ServerHand), serverSorted);
     EXPECT_EQ(Codes(c.ServerHand), serverSorted);
     EXPECT_EQ(Codes(s.ClientHand), clientSorted);
     EXPECT_EQ(Codes(c.ClientHand), clientSorted);
-    const std::array<CardCode, 5> clientReserve = {Card("JS"), Card("JC"), Card("JD"), Card("JH"),
-                                                   Card("10S")};
+    const HandCodes clientReserve = {Card("JS"), Card("JC"), Card("JD"), Card("JH"), Card("10S")};
     EXPECT_EQ(c.ClientReserve, clientReserve) << "reserves keep deck order";
     EXPECT_EQ(s.ServerReserve[0], Card("3C"));
-    EXPECT_EQ(c.ServerReserve, (std::array<CardCode, 5>{})) << "the server's reserve never leaves it";
+    EXPECT_EQ(c.ServerReserve, (HandCodes{})) << "the server's reserve never leaves it";
     EXPECT_EQ(s.ServerValue, 213);
     EXPECT_EQ(s.ClientValue, 8);
     EXPECT_EQ(c.ClientValue, 8);
@@ -171,7 +170,7 @@ TEST(Deal, SortingOffKeepsDeckOrder) {
     TwoCopies copies;
     ASSERT_TRUE(copies.setUp({0, 2, 0, 1}));
     ASSERT_TRUE(copies.deal(DeckStartingWith(Dealt)));
-    const std::array<CardCode, 5> asDealt = {Card("KH"), Card("2S"), Card("KS"), Card("9D"), Card("X1")};
+    const HandCodes asDealt = {Card("KH"), Card("2S"), Card("KS"), Card("9D"), Card("X1")};
     EXPECT_EQ(Codes(copies.client.gs().ServerHand), asDealt);
     EXPECT_EQ(copies.client.table.topCodes(), asDealt);
 }

@@ -35,7 +35,7 @@ TEST_F(Draw, SlotsOneAndThreeWhateverTheClickOrder) {
     server.game.Card2Click(0); // unselected again
     EXPECT_EQ(server.table.selected, (std::array<bool, 5>{false, true, false, true, false}));
     Act(server, client, [&] { server.game.Button4Click(); });
-    const std::array<CardCode, 5> expected = {Card("2S"), Card("6C"), Card("8D"), Card("QH"), Card("KS")};
+    const HandCodes expected = {Card("2S"), Card("6C"), Card("8D"), Card("QH"), Card("KS")};
     EXPECT_EQ(Codes(server.gs().ServerHand), expected);
     EXPECT_EQ(Codes(client.gs().ServerHand), expected);
     EXPECT_EQ(client.table.topCodes(), expected);
@@ -63,7 +63,7 @@ TEST_F(Draw, TheGameKeepsTheChoiceWhateverTheTableShows) {
 TEST_F(Draw, AllFiveTakeTheWholeReserveSorted) {
     start();
     Exchange(server, client, {0, 1, 2, 3, 4});
-    const std::array<CardCode, 5> reserve = {Card("3S"), Card("6C"), Card("9D"), Card("QH"), Card("AS")};
+    const HandCodes reserve = {Card("3S"), Card("6C"), Card("9D"), Card("QH"), Card("AS")};
     EXPECT_EQ(Codes(server.gs().ServerHand), reserve);
     EXPECT_EQ(server.table.bottomCodes(), reserve);
     EXPECT_EQ(server.table.ownCombination, QStringLiteral("Ничего нет"));

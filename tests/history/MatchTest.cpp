@@ -88,7 +88,7 @@ protected:
             }
         }
     }
-    static QString CardsText(const std::array<CardCode, 5>& cards) {
+    static QString CardsText(const HandCodes& cards) {
         QStringList codes;
         for (CardCode code : cards)
             codes << QString::number(code);

@@ -1,6 +1,7 @@
 // The compiled-in pictures: names, lookup, sizes, colour depth, seamless tiles and the look of faces.
 #include "ui/Pictures.h"
 #include "Poker/Poker.h"
+#include "game/rules/CardSlot.h"
 
 #include <gtest/gtest.h>
 
@@ -230,9 +231,10 @@ TEST(Pictures, FacesAreRoundedCardsWithInkInTheSuitColour) {
             EXPECT_EQ(qAlpha(face.pixel(face.width() / 2, 0)), 255) << label;
             const Ink ink = inkOf(face);
             EXPECT_GT(ink.share, 0.03) << label;
-            const int suit = code % 4 == 0 ? 4 : code % 4;
-            const int rank = (code - 1) / 4 + 2;
-            if (code > 52 || (rank >= 11 && rank <= 13)) continue; // jokers and court cards are multicoloured
+            const int suit = SuitOf(code);
+            const int rank = RankOf(code);
+            if (IsJoker(code) || (rank >= 11 && rank <= 13))
+                continue; // jokers and court cards are multicoloured
             if (suit >= 3)
                 EXPECT_GT(ink.redShare, 0.8) << label;
             else

@@ -83,7 +83,7 @@ class StrangeCardCodes : public ::testing::TestWithParam<CodeCase> {};
 TEST_P(StrangeCardCodes, ShownPlayedAndSettled) {
     const CodeCase c = GetParam();
     const CardCode x = c.code;
-    const std::array<CardCode, 5> spoiled{x, 20, x, 50, x};
+    const HandCodes spoiled{x, 20, x, 50, x};
     PartnerPlay cards = Cards();
     switch (c.carrier) {
     case Carrier::ServerHand:
@@ -132,7 +132,7 @@ TEST_P(StrangeCardCodes, ShownPlayedAndSettled) {
     // The table shows the codes as they came; the showdown turned the partner's row up.
     const auto top = copy.table.topCodes();
     const auto bottom = copy.table.bottomCodes();
-    const std::array<CardCode, 5> partnerShown = copyIsServer ? cards.clientDraw : cards.serverDraw;
+    const HandCodes partnerShown = copyIsServer ? cards.clientDraw : cards.serverDraw;
     EXPECT_EQ(std::multiset<CardCode>(top.begin(), top.end()),
               std::multiset<CardCode>(partnerShown.begin(), partnerShown.end()));
     for (int card = 6; card <= 10; ++card)
@@ -194,7 +194,7 @@ Packet AnyRecord(std::uint8_t kind) {
     record.Rounds = 4;
     record.Jokers = 1;
     record.SortCards = 1;
-    record.setCards(std::array<CardCode, 5>{3, 8, 13, 18, 23});
+    record.setCards(HandCodes{3, 8, 13, 18, 23});
     SetPacketText(record, QStringLiteral("не к месту"));
     return record;
 }

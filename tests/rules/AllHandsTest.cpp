@@ -23,8 +23,8 @@ namespace {
 
 using Order = std::array<int, 5>;
 
-Hand Arrange(const std::array<CardCode, 5>& codes, const Order& order) {
-    std::array<CardCode, 5> arranged{};
+Hand Arrange(const HandCodes& codes, const Order& order) {
+    HandCodes arranged{};
     for (int i = 0; i < 5; ++i)
         arranged[i] = codes[order[i]];
     return HandFromCodes(arranged);

@@ -8,15 +8,15 @@
 
 namespace {
 
-std::array<CardCode, 54> DeckInOrder() {
-    std::array<CardCode, 54> deck{};
+std::array<CardCode, DeckSize> DeckInOrder() {
+    std::array<CardCode, DeckSize> deck{};
     std::iota(deck.begin(), deck.end(), CardCode{1});
     return deck;
 }
 
 // The deck with the given codes moved to the front, in this order.
-std::array<CardCode, 54> DeckStartingWith(std::initializer_list<CardCode> first) {
-    std::array<CardCode, 54> deck{};
+std::array<CardCode, DeckSize> DeckStartingWith(std::initializer_list<CardCode> first) {
+    std::array<CardCode, DeckSize> deck{};
     std::size_t at = 0;
     for (const CardCode code : first)
         deck[at++] = code;
@@ -27,9 +27,9 @@ std::array<CardCode, 54> DeckStartingWith(std::initializer_list<CardCode> first)
 
 struct Case {
     const char* name;
-    std::array<CardCode, 54> deck;
+    std::array<CardCode, DeckSize> deck;
     bool jokersOn, sortOn;
-    std::array<CardCode, 5> serverHand, serverReserve, clientHand, clientReserve;
+    HandCodes serverHand, serverReserve, clientHand, clientReserve;
     int deckPos;
 };
 

@@ -81,7 +81,7 @@ TEST(EvaluationOfOddCodes, EveryCodeInEverySlotMatchesTheBlocks) {
     for (int code = 0; code <= 255; ++code) {
         for (int slot = 0; slot < 5; ++slot) {
             for (int round = 0; round < 20; ++round) {
-                std::array<CardCode, 5> codes{};
+                HandCodes codes{};
                 for (auto& c : codes)
                     c = static_cast<CardCode>(anyCode(random));
                 codes[slot] = static_cast<CardCode>(code);

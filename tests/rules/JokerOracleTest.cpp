@@ -87,7 +87,7 @@ Category Textbook(const std::array<Card, 5>& cards) {
 
 // The best textbook category over every replacement of the jokers (codes 53, 54) by natural cards.
 // Two jokers are interchangeable, so the second only takes cards from the first one's on.
-Category BestSubstitution(const std::array<CardCode, 5>& codes) {
+Category BestSubstitution(const HandCodes& codes) {
     std::array<Card, 5> cards{};
     std::array<int, 2> jokerSlots{};
     int jokers = 0;
@@ -112,7 +112,7 @@ Category BestSubstitution(const std::array<CardCode, 5>& codes) {
     return best;
 }
 
-std::string Describe(const std::array<CardCode, 5>& codes) {
+std::string Describe(const HandCodes& codes) {
     static const char* const Ranks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
     std::string text;
     for (const CardCode code : codes) {
@@ -124,8 +124,8 @@ std::string Describe(const std::array<CardCode, 5>& codes) {
 }
 
 // Every hand of the 54-card deck with at least one joker, codes ascending (jokers last).
-std::vector<std::array<CardCode, 5>> JokerHands() {
-    std::vector<std::array<CardCode, 5>> hands;
+std::vector<HandCodes> JokerHands() {
+    std::vector<HandCodes> hands;
     hands.reserve(563550);
     for (CardCode a = 1; a <= 52; ++a)
         for (CardCode b = a + 1; b <= 52; ++b)

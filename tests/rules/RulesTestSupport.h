@@ -21,7 +21,7 @@ inline Hand MakeHand(const std::string& text) {
     return HandOf(CardsNamed(text));
 }
 
-inline Hand HandFromCodes(const std::array<CardCode, 5>& codes) {
+inline Hand HandFromCodes(const HandCodes& codes) {
     return HandOf(codes);
 }
 
@@ -65,9 +65,9 @@ inline HandValue EvaluateStepByStep(Hand& hand, int last) {
 }
 
 // Every five-card hand of the 54-card deck (3,162,510), codes ascending within a hand.
-inline const std::vector<std::array<CardCode, 5>>& AllHands() {
-    static const std::vector<std::array<CardCode, 5>> hands = [] {
-        std::vector<std::array<CardCode, 5>> all;
+inline const std::vector<HandCodes>& AllHands() {
+    static const std::vector<HandCodes> hands = [] {
+        std::vector<HandCodes> all;
         all.reserve(3162510);
         for (int a = 1; a <= 54; ++a)
             for (int b = a + 1; b <= 54; ++b)

@@ -106,7 +106,7 @@ TEST(CountedDraw, NeverWorseThanThePlainRules) {
         player->dealStarted(dealt);
         const DrawMask chosen = player->draw(dealt);
         for (int slot = 0; slot < 5; ++slot)
-            if (dealt.own[slot] > 52) {
+            if (IsJoker(dealt.own[slot])) {
                 EXPECT_FALSE(replaces(chosen, slot));
             }
         Random counting(9);

@@ -52,7 +52,7 @@ TEST(StrengthKey, OrdersHandsAsTheShowdown) {
     // Few ranks (sevens to jacks and the jokers): many equal values.
     std::vector<CardCode> narrow;
     for (const CardCode code : deck)
-        if ((RankOf(code) >= 7 && RankOf(code) <= 11) || code > 52) narrow.push_back(code);
+        if ((RankOf(code) >= 7 && RankOf(code) <= 11) || IsJoker(code)) narrow.push_back(code);
     int equalValues = 0;
     for (int round = 0; round < 200000; ++round) {
         const auto [first, second] = dealFrom(round % 2 ? deck : narrow);

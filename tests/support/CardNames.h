@@ -34,8 +34,8 @@ inline CardCode CardNamed(std::string_view name) {
 }
 
 // Five cards written as "8S 8H jk 3D KC".
-inline std::array<CardCode, 5> CardsNamed(const std::string& text) {
-    std::array<CardCode, 5> codes{};
+inline HandCodes CardsNamed(const std::string& text) {
+    HandCodes codes{};
     std::istringstream words(text);
     std::string word;
     std::size_t count = 0;

@@ -97,9 +97,9 @@ void FakeTable::processEvents() {
     QCoreApplication::processEvents();
 }
 
-std::array<CardCode, 5> FakeTable::bottomCodes() const {
+HandCodes FakeTable::bottomCodes() const {
     return {codes[0], codes[1], codes[2], codes[3], codes[4]};
 }
-std::array<CardCode, 5> FakeTable::topCodes() const {
+HandCodes FakeTable::topCodes() const {
     return {codes[5], codes[6], codes[7], codes[8], codes[9]};
 }

@@ -87,8 +87,8 @@ public:
     void sleep(int milliseconds) override { sleptMs += milliseconds; }
 
     // Bottom-row codes and top-row codes as shown.
-    std::array<CardCode, 5> bottomCodes() const;
-    std::array<CardCode, 5> topCodes() const;
+    HandCodes bottomCodes() const;
+    HandCodes topCodes() const;
 
 private:
     void fault(const char* what);

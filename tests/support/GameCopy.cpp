@@ -7,8 +7,8 @@ void RunPending(std::initializer_list<Copy*> copies) {
     RunPendingOn(watches);
 }
 
-std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& first) {
-    std::array<std::uint8_t, 54> deck{};
+std::array<CardCode, DeckSize> DeckStartingWith(const std::vector<std::uint8_t>& first) {
+    std::array<CardCode, DeckSize> deck{};
     std::array<bool, 55> used{};
     std::size_t position = 0;
     for (const std::uint8_t code : first) {
@@ -43,13 +43,13 @@ bool TwoCopies::setUp(std::array<int, 4> settings, bool settingsOk) {
     return SpinUntil([this] { return server.table.dealEnabled; });
 }
 
-bool TwoCopies::deal(const std::array<std::uint8_t, 54>& deck) {
+bool TwoCopies::deal(const std::array<CardCode, DeckSize>& deck) {
     server.game.setShuffle([deck](std::uint8_t* out) { std::copy(deck.begin(), deck.end(), out); });
     client.table.ownCombination = QStringLiteral("?");
     server.game.Button2Click();
     return SpinUntil([this] { return client.table.ownCombination != QStringLiteral("?"); });
 }
 
-std::array<CardCode, 5> Codes(const Hand& hand) {
+HandCodes Codes(const Hand& hand) {
     return CodesOf(hand);
 }

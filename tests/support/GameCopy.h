@@ -41,7 +41,7 @@ template <typename A, typename B> void Settle(CopyOf<A>& a, CopyOf<B>& b) {
 void RunPending(std::initializer_list<Copy*> copies);
 
 // A deck whose first 20 entries are the given codes, followed by the rest of 1..54 in order.
-std::array<std::uint8_t, 54> DeckStartingWith(const std::vector<std::uint8_t>& first);
+std::array<CardCode, DeckSize> DeckStartingWith(const std::vector<std::uint8_t>& first);
 
 class TwoCopies {
 public:
@@ -53,10 +53,10 @@ public:
     // with the given selection (or Cancel when settingsOk is false).
     bool setUp(std::array<int, 4> settings = {0, 2, 0, 0}, bool settingsOk = true);
     // Deals from a fixed deck and waits until the client shows its hand.
-    bool deal(const std::array<std::uint8_t, 54>& deck);
+    bool deal(const std::array<CardCode, DeckSize>& deck);
     // Waits until nothing more is in flight between the two copies.
     void settle() { Settle(server, client); }
     Copy& side(bool serverSide) { return serverSide ? server : client; }
 };
 
-std::array<CardCode, 5> Codes(const Hand& hand);
+HandCodes Codes(const Hand& hand);

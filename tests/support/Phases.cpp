@@ -16,7 +16,7 @@ Packet ActionRecord(std::uint8_t code, std::int32_t value, const QString& text) 
     return record;
 }
 
-Packet DrawRecord(std::uint8_t drawsDone, const std::array<CardCode, 5>& hand, std::size_t count) {
+Packet DrawRecord(std::uint8_t drawsDone, const HandCodes& hand, std::size_t count) {
     Packet record = WithCards(Record(pkDraw, drawsDone), hand);
     SetPacketText(record, QStringLiteral("Я выкинул %1 Карт(ы)").arg(count));
     return record;
@@ -97,8 +97,7 @@ bool ClientPlay(Copy& copy, Phase phase, const PartnerPlay& play, PhasePartner& 
 }
 
 // The hand after a draw: the picked slots take the reserve's cards, then the hand is sorted again.
-std::array<CardCode, 5> Drawn(Hand hand, const std::array<CardCode, 5>& reserve,
-                              const std::vector<int>& picks, bool sortOn) {
+HandCodes Drawn(Hand hand, const HandCodes& reserve, const std::vector<int>& picks, bool sortOn) {
     for (const int slot : picks)
         hand[static_cast<std::size_t>(slot)].Code = reserve[static_cast<std::size_t>(slot)];
     if (sortOn) ArSort(hand.data(), HandLast);

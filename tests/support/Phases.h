@@ -30,14 +30,14 @@ struct Match {
     std::uint8_t jokersOn = 1;
     std::uint8_t sortOn = 1;
     std::uint8_t raiseLimit = 2;
-    std::array<std::uint8_t, 54> deck{};
+    std::array<CardCode, DeckSize> deck{};
 };
 
 // What the partner's records carry and which cards each side exchanges in the draw.
 struct PartnerPlay {
-    std::array<CardCode, 5> serverHand{}, clientReserve{}, clientHand{};
-    HandValue clientValue = 0;                          // as the server's pkClientHand carries it
-    std::array<CardCode, 5> serverDraw{}, clientDraw{}; // each hand after its draw
+    HandCodes serverHand{}, clientReserve{}, clientHand{};
+    HandValue clientValue = 0;            // as the server's pkClientHand carries it
+    HandCodes serverDraw{}, clientDraw{}; // each hand after its draw
     std::vector<int> serverPicks{0, 3}, clientPicks{1, 2, 4};
 
     // The deal exactly as the server makes it from the match's deck, and the draws from it.

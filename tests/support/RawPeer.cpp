@@ -22,7 +22,7 @@ Packet Record(PacketKind kind, std::uint8_t detail, std::int32_t value) {
     return record;
 }
 
-Packet WithCards(Packet record, const std::array<CardCode, 5>& cards) {
+Packet WithCards(Packet record, const HandCodes& cards) {
     record.setCards(cards);
     return record;
 }

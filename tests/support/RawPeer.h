@@ -15,7 +15,7 @@ Packet RecordFrom(const QByteArray& bytes, qsizetype offset = 0);
 
 // Records as a copy sends them.
 Packet Record(PacketKind kind, std::uint8_t detail = 0, std::int32_t value = 0);
-Packet WithCards(Packet record, const std::array<CardCode, 5>& cards);
+Packet WithCards(Packet record, const HandCodes& cards);
 Packet Chat(const QString& text);
 
 // A bare TCP client that keeps every byte it receives.

@@ -11,7 +11,7 @@
 namespace {
 
 void Fill(TForm1& form, int first) {
-    std::array<CardCode, 5> own{}, partner{};
+    HandCodes own{}, partner{};
     for (int i = 0; i < 5; ++i) {
         own[static_cast<std::size_t>(i)] = static_cast<CardCode>((first + i * 11) % 54 + 1);
         partner[static_cast<std::size_t>(i)] = static_cast<CardCode>(i + 1);
