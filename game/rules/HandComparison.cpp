@@ -25,22 +25,15 @@ RankList SortedRanks(const Hand& hand, int last, bool dropMarked) {
     return ranks;
 }
 
+// The ranks of slots 0..last from the highest down (see SortedRanks).
+RankList DescendingRanks(const Hand& hand, int last, bool dropMarked) {
+    RankList ranks = SortedRanks(hand, last, dropMarked);
+    std::reverse(ranks.begin(), ranks.end());
+    return ranks;
+}
+
 int Sign(int difference) {
     return (difference > 0) - (difference < 0);
-}
-
-// The first position from the top at which the lists differ decides: the two ranks there.
-ShowdownVerdict CompareFromTop(const RankList& first, const RankList& second) {
-    for (int i = 4; i >= 0; --i)
-        if (first[i] != second[i])
-            return {Sign(first[i] - second[i]), ShowdownVerdict::Decider::Card, first[i], second[i]};
-    return {};
-}
-
-// A verdict from two deciding ranks; equal ranks are a tie.
-ShowdownVerdict ByRanks(ShowdownVerdict::Decider decider, int firstRank, int secondRank) {
-    if (firstRank == secondRank) return {};
-    return {Sign(firstRank - secondRank), decider, firstRank, secondRank};
 }
 
 // Two pairs: the rank of the marked cards that are not of the key rank, i.e. the lower pair.
@@ -86,6 +79,39 @@ int KeyRankOf(HandValue value) {
     return value % BandWidth;
 }
 
+TieBreakRanks TieBreakOf(const Hand& hand, int last, HandValue value) {
+    if (value == 0) return DescendingRanks(hand, last, false); // every card from the top
+    if (value >= 1 && value < bandTwoPairs) return DescendingRanks(hand, last, true); // the three kickers
+    if (InBand(value, bandTwoPairs)) // the lower pair, then the card outside the pairs
+        return {static_cast<std::uint8_t>(LowerPairRank(hand, last, value % BandWidth)),
+                static_cast<std::uint8_t>(UnmarkedRank(hand, last))};
+    if (InBand(value, bandThree)) {
+        // Equal threes (only with jokers): the higher of the two unmarked ranks first, then the lower.
+        // Both copies of the game apply the same fixed rule, so their showdowns agree.
+        const RankList kickers = DescendingRanks(hand, last, true);
+        return {kickers[0], kickers[1]};
+    }
+    if (InBand(value, bandStraight) || InBand(value, bandStraightFlush))
+        return {static_cast<std::uint8_t>(StraightTop(hand, last))};
+    if (InBand(value, bandFlush)) return DescendingRanks(hand, last, false); // a joker's rank is above an ace
+    // Full houses, fours and fives of equal value tie, as does any value outside the bands.
+    return {};
+}
+
+std::uint32_t TieBreakKey(const Hand& hand, int last, HandValue value) {
+    // Only as many ranks as the category compares are packed, so that keys stay small numbers.
+    std::size_t compared = 0;
+    if (value >= 0 && value < bandTwoPairs) compared = HandSize; // nothing, one pair
+    if (InBand(value, bandFlush)) compared = HandSize;
+    if (InBand(value, bandTwoPairs) || InBand(value, bandThree)) compared = 2;
+    if (InBand(value, bandStraight) || InBand(value, bandStraightFlush)) compared = 1;
+    const TieBreakRanks ranks = TieBreakOf(hand, last, value);
+    std::uint32_t key = 0;
+    for (std::size_t i = 0; i < compared; ++i)
+        key = key << TieBreakRankBits | ranks[i];
+    return key;
+}
+
 ShowdownVerdict DecideShowdown(const Hand& first, int firstLast, const Hand& second, int secondLast,
                                HandValue firstValue, HandValue secondValue) {
     using Decider = ShowdownVerdict::Decider;
@@ -94,34 +120,17 @@ ShowdownVerdict DecideShowdown(const Hand& first, int firstLast, const Hand& sec
         if (CategoryOf(firstValue) != CategoryOf(secondValue)) return {result, Decider::Category, 0, 0};
         return {result, Decider::KeyRank, KeyRankOf(firstValue), KeyRankOf(secondValue)};
     }
-
+    // One value: the first of the tie-break ranks that differ decides.
     const HandValue value = firstValue;
-    if (value == 0)
-        return CompareFromTop(SortedRanks(first, firstLast, false), SortedRanks(second, secondLast, false));
-    if (value >= 1 && value < bandTwoPairs) // one pair: the three kickers
-        return CompareFromTop(SortedRanks(first, firstLast, true), SortedRanks(second, secondLast, true));
-    if (InBand(value, bandTwoPairs)) {
-        const int keyRank = value % BandWidth;
-        const ShowdownVerdict lowerPair =
-            ByRanks(Decider::LowerPair, LowerPairRank(first, firstLast, keyRank),
-                    LowerPairRank(second, secondLast, keyRank));
-        if (lowerPair.result != 0) return lowerPair;
-        return ByRanks(Decider::Card, UnmarkedRank(first, firstLast), UnmarkedRank(second, secondLast));
+    const TieBreakRanks firstRanks = TieBreakOf(first, firstLast, value);
+    const TieBreakRanks secondRanks = TieBreakOf(second, secondLast, value);
+    for (std::size_t i = 0; i < firstRanks.size(); ++i) {
+        if (firstRanks[i] == secondRanks[i]) continue;
+        Decider decider = Decider::Card;
+        if (InBand(value, bandTwoPairs) && i == 0) decider = Decider::LowerPair;
+        if (InBand(value, bandStraight) || InBand(value, bandStraightFlush)) decider = Decider::StraightTop;
+        return {Sign(firstRanks[i] - secondRanks[i]), decider, firstRanks[i], secondRanks[i]};
     }
-    if (InBand(value, bandThree)) {
-        // Equal threes (only with jokers): the higher of the two unmarked ranks first, then the lower.
-        // Both copies of the game apply the same fixed rule, so their showdowns agree.
-        const RankList firstKickers = SortedRanks(first, firstLast, true);
-        const RankList secondKickers = SortedRanks(second, secondLast, true);
-        const ShowdownVerdict higher = ByRanks(Decider::Card, firstKickers[4], secondKickers[4]);
-        if (higher.result != 0) return higher;
-        return ByRanks(Decider::Card, firstKickers[3], secondKickers[3]);
-    }
-    if (InBand(value, bandStraight) || InBand(value, bandStraightFlush))
-        return ByRanks(Decider::StraightTop, StraightTop(first, firstLast), StraightTop(second, secondLast));
-    if (InBand(value, bandFlush)) // a joker counts as 15, above an ace
-        return CompareFromTop(SortedRanks(first, firstLast, false), SortedRanks(second, secondLast, false));
-    // Full houses, fours and fives of equal value tie, as does any value outside the bands.
     return {};
 }
 

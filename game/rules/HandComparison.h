@@ -3,6 +3,7 @@
 
 #include "game/rules/CardSlot.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -42,6 +43,20 @@ struct ShowdownVerdict {
     int firstRank = 0;
     int secondRank = 0;
 };
+
+// The ranks that tell two hands of one value apart, most important first, 0 where none is left:
+// for nothing and flushes every card from the top, for one pair its three kickers from the top, for
+// two pairs the lower pair and then the card outside them, for three of a kind the two cards outside
+// it, the higher first, for straights the top card with the jokers above it credited; none for the
+// rest. Of two hands of one value the first rank that differs decides.
+using TieBreakRanks = std::array<std::uint8_t, HandSize>;
+TieBreakRanks TieBreakOf(const Hand& hand, int last, HandValue value);
+// The ranks the value's category compares as one number, four bits each, the most important
+// highest: of two hands of one value the greater key wins and equal keys tie. The strategy's
+// generated tables hold such keys, so their numbers are part of that data.
+inline constexpr int TieBreakRankBits = 4;
+inline constexpr int TieBreakKeyBits = TieBreakRankBits * HandSize;
+std::uint32_t TieBreakKey(const Hand& hand, int last, HandValue value);
 
 // The comparison with its reason; CompareHands is its result.
 ShowdownVerdict DecideShowdown(const Hand& first, int firstLast, const Hand& second, int secondLast,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/rules/CardSlot.h"
+#include "game/rules/HandComparison.h"
 
 #include <array>
 #include <cstdint>
@@ -17,21 +18,19 @@ Hand handOf(const Codes& codes);
 
 // A scored hand: its value and a key that orders hands as the showdown's comparison does (a greater
 // key wins, equal keys tie), so the chance of winning can be read off sorted keys.
-// The key's bits below the value: the tie-break.
-inline constexpr int StrengthKeyBits = 20;
+// The key's bits below the value: the showdown's own tie-break key.
+inline constexpr int StrengthKeyBits = TieBreakKeyBits;
 struct Strength {
     HandValue value = 0;
     std::uint32_t key = 0;
 };
 Strength strengthOf(const Codes& codes);
 
-// The category of a value, 0 (nothing) to 9 (five of a kind).
-constexpr int categoryOf(HandValue value) {
-    if (value <= 0) return 0;
-    if (value < 100) return 1;
-    return value / 100 + 1;
+// The category of a value EvaluateHand gave, 0 (nothing) to 9 (five of a kind), as an index.
+inline int categoryOf(HandValue value) {
+    return static_cast<int>(CategoryOf(value));
 }
-inline constexpr int CategoryCount = 10;
+inline constexpr int CategoryCount = static_cast<int>(HandCategory::None);
 
 // The cards this seat cannot see: the deck of the match (with or without the two jokers) less the
 // known cards (codes 0 are ignored).

@@ -34,6 +34,11 @@ TEST_P(ComparisonTable, DecidesAndIsAntisymmetric) {
     ASSERT_EQ(secondValue, c.secondValue);
     EXPECT_EQ(CompareHands(first, HandLast, second, HandLast, firstValue, secondValue), c.result);
     EXPECT_EQ(CompareHands(second, HandLast, first, HandLast, secondValue, firstValue), -c.result);
+    if (firstValue == secondValue) { // the tie-break key orders hands of one value alike
+        const std::uint32_t firstKey = TieBreakKey(first, HandLast, firstValue);
+        const std::uint32_t secondKey = TieBreakKey(second, HandLast, secondValue);
+        EXPECT_EQ((firstKey > secondKey) - (firstKey < secondKey), c.result);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
