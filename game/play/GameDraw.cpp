@@ -87,7 +87,7 @@ void Game::onPkDraw() {
         refusePartner(QCoreApplication::translate("zelmor", "обмен карт не в свой черед"));
         return;
     }
-    std::array<CardCode, 5> cards{};
+    HandCodes cards{};
     std::copy(std::begin(buffer.Cards), std::end(buffer.Cards), cards.begin());
     const int announced = DrawCountFromAnnouncement(PacketText(buffer));
     // The server dealt the client's hand and reserve: the client's new hand must come from them.

@@ -32,8 +32,7 @@ DealtCards DealCards(const std::array<CardCode, DeckSize>& deck, bool jokersOn, 
     return dealt;
 }
 
-bool DrawFits(const Hand& before, const HandCodes& reserve,
-              const HandCodes& after, int count, bool sortOn) {
+bool DrawFits(const Hand& before, const HandCodes& reserve, const HandCodes& after, int count, bool sortOn) {
     if (count < 0 || count > HandLast + 1) return false;
     HandCodes wanted = after;
     if (sortOn) std::sort(wanted.begin(), wanted.end());

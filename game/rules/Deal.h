@@ -24,5 +24,4 @@ DealtCards DealCards(const std::array<CardCode, DeckSize>& deck, bool jokersOn, 
 // Whether a hand after a draw is one the draw can make from the hand before it and its reserve:
 // `count` slots (0..5) take the reserve entry of the same slot, the others keep their cards, and
 // with sorting on the hand is compared as a set of cards, in any order.
-bool DrawFits(const Hand& before, const HandCodes& reserve,
-              const HandCodes& after, int count, bool sortOn);
+bool DrawFits(const Hand& before, const HandCodes& reserve, const HandCodes& after, int count, bool sortOn);

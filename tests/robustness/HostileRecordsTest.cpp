@@ -451,7 +451,7 @@ std::vector<Hostile> HostileRecords(WiredPair& pair, bool toServer) {
         }
     // A draw of no cards: the partner's hand as dealt, announced as such.
     const Hand& partnerHand = pair.side(toServer).gs().partnerHand();
-    std::array<CardCode, 5> kept{};
+    HandCodes kept{};
     for (std::size_t i = 0; i < kept.size(); ++i)
         kept[i] = partnerHand[i].Code;
     for (const int detail : {0, 1, 2, 3}) {

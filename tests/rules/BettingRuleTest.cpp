@@ -181,9 +181,9 @@ TEST(BettingRule, CodesOfTheOtherFormAreRefused) {
 // the number taken from the reserve.
 TEST(DrawRule, HandsADrawCanMakeAndNoOthers) {
     const Hand before = HandOf({2, 7, 12, 17, 22});
-    const std::array<CardCode, 5> reserve{30, 31, 32, 33, 34};
+    const HandCodes reserve{30, 31, 32, 33, 34};
     struct Case {
-        std::array<CardCode, 5> after;
+        HandCodes after;
         int count;
         bool sortOn;
         bool fits;
