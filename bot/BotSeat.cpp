@@ -1,8 +1,6 @@
 #include "bot/BotSeat.h"
 
 #include "game/play/Game.h"
-#include "game/rules/HandComparison.h"
-#include "game/rules/HandEvaluation.h"
 #include "game/strategy/Baselines.h"
 
 #include <QMetaObject>
@@ -41,6 +39,7 @@ BotSeat::BotSeat(Game& game, BotTable& table, std::unique_ptr<strategy::Player> 
     thinkTimer_.setSingleShot(true);
     connect(&thinkTimer_, &QTimer::timeout, this, &BotSeat::look);
     connect(&game_, &Game::dealEnded, this, &BotSeat::onDealEnded);
+    connect(&game_, &Game::happened, this, &BotSeat::onEvent);
     table_.changed = [this] { scheduleLook(); };
     table_.answers.offerRestart = [this] { return player_->offerRestart(view()); };
     table_.answers.acceptRestart = [this] { return player_->acceptRestart(view()); };
@@ -57,8 +56,9 @@ strategy::SeatView BotSeat::view() const {
     strategy::SeatView view;
     view.own = table_.ownRow();
     view.partnerShown = table_.partnerRowShown();
-    view.jokersOn = facts.jokersOn;
-    view.raiseLimit = facts.raiseLimit;
+    // The settings as this seat was told them, as a person at it reads them in the journal.
+    view.jokersOn = settings_.jokersOn;
+    view.raiseLimit = settings_.raiseLimit;
     view.bank = table_.bank();
     view.pending = table_.standTag() == acCall ? facts.pending : 0;
     view.ownActs = facts.ownActs;
@@ -184,7 +184,6 @@ void BotSeat::pressBet(const strategy::Bet& bet) {
         game_.Button5Click(table_.standTag()); // Button6 carries its face's tag
         break;
     case Action::Pass:
-        ownPassed_ = true;
         game_.Button5Click(3);
         break;
     case Action::None:
@@ -196,7 +195,6 @@ void BotSeat::syncNews() {
     const SeatFacts facts = game_.seatFacts();
     if (facts.dealsBegun != seenDealsBegun_) {
         seenDealsBegun_ = facts.dealsBegun;
-        ownPassed_ = false;
         toldPartnerDrew_ = false;
         player_->dealStarted(view());
     }
@@ -213,6 +211,30 @@ void BotSeat::syncNews() {
     }
 }
 
+void BotSeat::onEvent(const MatchEvent& event) {
+    using Kind = MatchEvent::Kind;
+    using strategy::DealOutcome;
+    switch (event.kind) {
+    case Kind::Settings:
+        settings_ = event.settings;
+        break;
+    case Kind::DealOpened:
+        dealOutcome_ = DealOutcome::BothStood;
+        dealResult_ = 0;
+        break;
+    case Kind::Pass:
+        dealOutcome_ = event.who == Who::Own ? DealOutcome::OwnPass : DealOutcome::PartnerPass;
+        dealResult_ = event.who == Who::Own ? -1 : 1;
+        break;
+    case Kind::Showdown:
+        dealOutcome_ = DealOutcome::Showdown;
+        dealResult_ = event.who == Who::Own ? 1 : event.who == Who::Partner ? -1 : 0;
+        break;
+    default:
+        break;
+    }
+}
+
 void BotSeat::onDealEnded() {
     syncNews();
     const SeatFacts facts = game_.seatFacts();
@@ -220,26 +242,9 @@ void BotSeat::onDealEnded() {
     seenDealsEnded_ = facts.dealsEnded;
     strategy::DealEnd end;
     end.view = view();
-    const auto& shown = end.view.partnerShown;
-    const bool showdown = std::any_of(shown.begin(), shown.end(), [](CardCode code) { return code != 0; });
-    if (showdown) {
-        // Both hands lie face up now: the result is the one the table shows.
-        Hand own = HandOf(end.view.own);
-        Hand partner = HandOf(shown);
-        const HandValue ownValue = EvaluateHand(own, HandLast);
-        const HandValue partnerValue = EvaluateHand(partner, HandLast);
-        end.outcome = strategy::DealOutcome::Showdown;
-        end.result = CompareHands(own, HandLast, partner, HandLast, ownValue, partnerValue);
-    } else if (ownPassed_) {
-        end.outcome = strategy::DealOutcome::OwnPass;
-        end.result = -1;
-    } else if (facts.partnerLastCode == acPass) {
-        end.outcome = strategy::DealOutcome::PartnerPass;
-        end.result = 1;
-    } else {
-        end.outcome = strategy::DealOutcome::BothStood;
-        end.result = 0;
-    }
+    // How the deal ended, as the game told this seat.
+    end.outcome = dealOutcome_;
+    end.result = dealResult_;
     player_->dealEnded(end);
     emit dealSettled();
 }

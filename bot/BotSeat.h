@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bot/BotTable.h"
+#include "game/play/MatchEvent.h"
 #include "game/strategy/Player.h"
 
 #include <QObject>
@@ -57,6 +58,7 @@ private:
     void act(Due due);
     void syncNews();
     void onDealEnded();
+    void onEvent(const MatchEvent& event);
     void pressBet(const strategy::Bet& bet);
 
     Game& game_;
@@ -73,5 +75,7 @@ private:
     int seenAnnouncements_ = 0;
     bool toldPartnerDrew_ = false;
     int seenDealsEnded_ = 0;
-    bool ownPassed_ = false;
+    MatchSettings settings_;
+    strategy::DealOutcome dealOutcome_ = strategy::DealOutcome::BothStood;
+    int dealResult_ = 0; // 1 this seat won the deal, -1 it lost, 0 neither
 };

@@ -6,10 +6,6 @@ SeatFacts Game::seatFacts() const {
     SeatFacts facts;
     facts.isServer = gs.IsServer != 0;
     facts.ownStarts = gs.ownStart();
-    facts.jokersOn = gs.JokersOn != 0;
-    facts.sortOn = gs.SortOn != 0;
-    facts.raiseLimit = gs.RaiseLimit;
-    facts.startMoney = gs.StartMoney;
     facts.pending = gs.LastBet;
     facts.ownActs = gs.IsServer ? gs.ServerActs : gs.ClientActs;
     facts.partnerActs = gs.IsServer ? gs.ClientActs : gs.ServerActs;

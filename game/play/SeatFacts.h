@@ -1,6 +1,6 @@
-// What a player at this copy's seat has been told besides the cards it sees face up: the settings
-// agreed at set-up, the betting so far and the partner's announcements. Every field is public at
-// the table; none is taken from a card lying face down or from a reserve.
+// What a player at this copy's seat has been told besides the cards it sees face up: the betting so
+// far and the partner's announcements (the settings come as an event, MatchEvent.h). Every field is
+// public at the table; none is taken from a card lying face down or from a reserve.
 #pragma once
 
 #include <QString>
@@ -9,12 +9,6 @@
 struct SeatFacts {
     bool isServer = false;
     bool ownStarts = false; // this seat opens the deal and the second betting round
-
-    // Match settings.
-    bool jokersOn = false;
-    bool sortOn = false;
-    int raiseLimit = 0;
-    std::int32_t startMoney = 0;
 
     // The betting round.
     std::int32_t pending = 0; // the raise this seat would pay by calling (0: nothing pending)

@@ -1,6 +1,7 @@
 // Two computer partners play whole matches through the game over loopback: every pairing of levels
 // plays to its end with both copies agreeing after every deal, and a seeded match replays exactly.
 #include "MatchLength.h"
+#include "bot/BotCopy.h"
 #include "bot/BotMatch.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,39 @@ TEST(BotMatch, DuplicateDecksDependOnlyOnSeedStreamAndIndex) {
     std::sort(sorted.begin(), sorted.end());
     for (std::size_t i = 0; i < sorted.size(); ++i)
         EXPECT_EQ(sorted[i], i + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Each seat decides from the settings as it was told them: the client's table shows what the server
+// chose, and the seat reads them from there.
+TEST(BotMatch, EachSeatKnowsTheSettingsItWasShown) {
+    struct Case {
+        std::array<int, 4> settings;
+        bool jokersOn;
+        int raiseLimit;
+    };
+    for (const Case& c : {Case{{1, 1, 1, 1}, false, 4}, Case{{2, 3, 0, 0}, true, 99}}) {
+        MatchPlan plan;
+        plan.deals = 2;
+        plan.settings = c.settings;
+        std::vector<strategy::SeatView> seen;
+        plan.aroundDecision = [&](BotCopy& copy, bool before) {
+            if (before) seen.push_back(copy.seat.view());
+        };
+        const MatchResult result = PlayMatch(plan);
+        ASSERT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
+        ASSERT_FALSE(seen.empty());
+        bool clientSeen = false;
+        for (const strategy::SeatView& view : seen) {
+            clientSeen = clientSeen || !view.isServer;
+            EXPECT_EQ(view.jokersOn, c.jokersOn);
+            EXPECT_EQ(view.raiseLimit, c.raiseLimit);
+        }
+        EXPECT_TRUE(clientSeen);
+    }
 }
 
 } // namespace
