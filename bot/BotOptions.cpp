@@ -93,8 +93,11 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
     const QCommandLineOption sort(QStringLiteral("sort"),
                                   QStringLiteral("Hosting: sort the hands, yes (default) or no."),
                                   QStringLiteral("yes|no"), QStringLiteral("yes"));
-    parser.addOptions(
-        {help, version, connectTo, serve, port, level, seed, think, deals, money, rounds, jokers, sort});
+    const QCommandLineOption journal(QStringLiteral("journal"),
+                                     QStringLiteral("Writes the match's journal to standard output, a line "
+                                                    "per event, as the window's journal shows it."));
+    parser.addOptions({help, version, connectTo, serve, port, level, seed, think, deals, money, rounds,
+                       jokers, sort, journal});
     HistoryOptions historyOptions;
     historyOptions.addTo(parser);
 
@@ -120,6 +123,7 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
         return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
 
     options.serve = parser.isSet(serve);
+    options.journal = parser.isSet(journal);
     if (parser.isSet(connectTo)) options.host = parser.value(connectTo).trimmed();
     if (options.serve == parser.isSet(connectTo))
         return fail(QStringLiteral("give either --connect HOST or --serve"));

@@ -19,7 +19,8 @@ struct BotOptions {
     int deals = 0; // leave after this many deals; 0 plays on until the partner leaves
     // The settings dialog's items when hosting: "Кол-во ставок", "Выдавать по", "Игра", "Сортировка".
     std::array<int, 4> settings{0, 2, 0, 0};
-    QString history; // the history file; empty with --no-history
+    QString history;      // the history file; empty with --no-history
+    bool journal = false; // --journal: the match's journal on standard output
 };
 
 struct BotCommandLine {

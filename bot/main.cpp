@@ -63,6 +63,13 @@ int main(int argc, char* argv[]) {
     copy.seat.setDealLimit(options.deals);
 
     copy.table.told = [](const QString& text) { Say(text); };
+    if (options.journal) {
+        // The seat's journal, from the same events the window's journal shows.
+        QObject::connect(&copy.game, &Game::happened, &app, [](const MatchEvent& event) {
+            std::printf("%s\n", JournalLine(event).toUtf8().constData());
+            std::fflush(stdout);
+        });
+    }
     HistorySession history(copy.game, options.history);
     QObject::connect(&history, &HistorySession::problem, &app, [](const QString& message) { Say(message); });
     QObject::connect(&history, &HistorySession::summary, &app, [](const QString& text) { Say(text); });

@@ -5,6 +5,7 @@
 #include "tests/support/ProgramRun.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -131,7 +132,7 @@ TEST(BotProgram, TwoOfThemPlayAMatchAndLeaveCleanly) {
     EXPECT_TRUE(server.readAllStandardError().contains("waiting for a partner on port " + port.toUtf8()));
     QProcess client;
     client.start(QStringLiteral(ZELMOR_BOT_PROGRAM), {"--connect", "127.0.0.1", "--port", port, "--think-ms",
-                                                      "0", "--level", "strong", "--seed", "5"});
+                                                      "0", "--level", "strong", "--seed", "5", "--journal"});
     const Outcome clientEnd = FinishProgram(client, 60000);
     const Outcome serverEnd = FinishProgram(server, 60000);
     EXPECT_EQ(serverEnd.exitCode, 0) << serverEnd.err.toStdString();
@@ -139,6 +140,15 @@ TEST(BotProgram, TwoOfThemPlayAMatchAndLeaveCleanly) {
     // The client was told its partner left after its deals, as a person at the window is told.
     EXPECT_TRUE(clientEnd.err.contains(QStringLiteral("Партнер отцепился, кончаем игру.")))
         << clientEnd.err.toStdString();
+    // Its journal on standard output: the settings it was shown, every deal, the leave.
+    const QStringList journal = clientEnd.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(journal.isEmpty());
+    EXPECT_EQ(journal.front(),
+              QStringLiteral("Условия матча: Кол-во ставок: 3 круга, Выдавать по 100 $, Игра: С жокерами, "
+                             "Сортировка: Да."));
+    EXPECT_TRUE(journal.contains(QStringLiteral("Партнер ушел из игры."))) << clientEnd.out.toStdString();
+    EXPECT_EQ(journal.filter(QRegularExpression(QStringLiteral("^Итог сдачи \\d+:"))).size(), 20)
+        << clientEnd.out.toStdString();
 }
 
 } // namespace
