@@ -12,7 +12,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -290,31 +294,87 @@ private:
 };
 } // namespace
 
-TEST_F(StoreTest, AFullDiskDelaysTheDealsUntilThereIsRoom) {
-    HistoryWriter writer(path(), 50);
+// The disk fills up: the writes that fail wait in memory, and go out once there is room again.
+struct FullDiskCase {
+    const char* name;
+    // Readies the history's folder before the file is made; false when it cannot be done here.
+    bool (*ready)(const QString& folder);
+    // Makes the folder full from here on; returns how to make room again.
+    std::function<void()> (*fill)(const QString& folder);
+    void (*release)(const QString& folder); // undoes ready
+};
+
+class FullDiskTest : public StoreTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+TEST_P(FullDiskTest, DelaysTheDealsUntilThereIsRoom) {
+    const QString folder = dir.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!GetParam().ready(folder)) GTEST_SKIP() << "no small file system can be made here";
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    HistoryWriter writer(file, 50);
     Faults faults;
     faults.watch(writer);
     writer.beginMatch(SampleMatch());
     writer.recordDeal(SampleDeal(1));
     ASSERT_TRUE(faults.seen.empty());
-    const qint64 biggest =
-        std::max(QFileInfo(path()).size(), QFileInfo(path() + QStringLiteral("-wal")).size());
-    FileSizeLimit limit(static_cast<rlim_t>(biggest));
-    ASSERT_TRUE(limit.ok());
-    writer.recordDeal(SampleDeal(2, 20, 2000));
-    writer.recordDeal(SampleDeal(3, 20, 2000));
-    limit.lift();
+    const std::function<void()> makeRoom = GetParam().fill(folder);
+    ASSERT_TRUE(makeRoom);
+    writer.recordDeal(SampleDeal(2, 20, 4000));
+    writer.recordDeal(SampleDeal(3, 20, 4000));
+    makeRoom();
     ASSERT_EQ(faults.seen.size(), 1u);
     EXPECT_EQ(faults.seen[0].first, HistoryFault::Full);
     EXPECT_EQ(writer.pending(), 2u);
     writer.recordDeal(SampleDeal(4));
     EXPECT_EQ(writer.pending(), 0u);
     writer.close();
-    RawDb raw(path());
+    RawDb raw(file);
     EXPECT_EQ(raw.value(QStringLiteral("SELECT group_concat(number) FROM deal")).toString(),
               QStringLiteral("1,2,3,4"));
     EXPECT_EQ(raw.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    raw.db().close();
+    GetParam().release(folder);
 }
+
+bool AsItIs(const QString&) {
+    return true;
+}
+void Nothing(const QString&) {}
+
+// Files of this process may not grow past the biggest there now (RLIMIT_FSIZE) until room is made.
+std::function<void()> FileSizeLimitOf(const QString& folder) {
+    qint64 biggest = 0;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files))
+        biggest = std::max(biggest, info.size());
+    auto limit = std::make_shared<FileSizeLimit>(static_cast<rlim_t>(biggest));
+    if (!limit->ok()) return {};
+    return [limit] { limit->lift(); };
+}
+
+// A file system of 160 KiB over the folder, in a mount namespace of this test's own (needs root or
+// user namespaces); it is made larger to make room.
+bool SmallFileSystem(const QString& folder) {
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    return mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=160k") == 0;
+}
+
+std::function<void()> GrowLater(const QString& folder) {
+    return [path = QFile::encodeName(folder)] {
+        mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT, "size=16m");
+    };
+}
+
+void Unmount(const QString& folder) {
+    umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
+const FullDiskCase FullDiskCases[] = {
+    {"FileSizeLimit", AsItIs, FileSizeLimitOf, Nothing},
+    {"SmallFileSystem", SmallFileSystem, GrowLater, Unmount},
+};
+INSTANTIATE_TEST_SUITE_P(Disks, FullDiskTest, ::testing::ValuesIn(FullDiskCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, TheThreadedStoreWritesEverythingBeforeItIsGoneAndTellsFaultsOnItsOwnThread) {
     {
