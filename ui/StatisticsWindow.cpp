@@ -138,6 +138,8 @@ StatisticsWindow::StatisticsWindow(QWidget* parent) : QDialog(parent) {
         drawMoney();
     });
 
+    connect(matches_, &QTableWidget::cellDoubleClicked, this, &StatisticsWindow::openJournal);
+
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(figures_);
     splitter->addWidget(matches_);
