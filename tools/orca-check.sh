@@ -3,7 +3,7 @@
 # checks that Orca spoke every event of every deal: the own cards, each of the partner's actions and
 # its draw count, the partner's cards at a showdown, who won and how much; in the second deal the
 # partner's move is heard while the journal holds the focus.
-#   tools/orca-check.sh [OUTDIR] [DEALS]     (DEALS: 4 when left out)
+#   tools/orca-check.sh [OUTDIR] [DEALS] [ru|en]   (4 deals in the Russian interface when left out)
 # OUTDIR keeps Orca's debug log (orca.log, each utterance a "SPEECH OUTPUT" line), the speech alone
 # (speech.txt) and the match's journal (journal.txt), the truth the speech is checked against.
 # Runs under Xvfb with openbox, a session bus and the accessibility bus; Orca runs without a speech
@@ -13,6 +13,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$(mktemp -d)}
 deals=${2:-4}
+language=${3:-ru}
+[[ $language == ru || $language == en ]] || { echo "orca-check: the interface is ru or en" >&2; exit 2; }
 zelmor=${ZELMOR:-$here/build/bin/zelmor}
 for tool in orca Xvfb openbox dbus-run-session xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -73,5 +75,5 @@ JSON
 
 export DISPLAY=$display
 export ZELMOR_CHECK_OUT=$out ZELMOR_CHECK_RUN=$run ZELMOR_CHECK_ORCA=$run/$name ZELMOR_CHECK_DEALS=$deals
-export ZELMOR_CHECK_PROGRAM=$zelmor
+export ZELMOR_CHECK_PROGRAM=$zelmor ZELMOR_CHECK_LANGUAGE=$language
 dbus-run-session -- /usr/bin/python3 "$here/tools/orca-play.py"

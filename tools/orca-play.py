@@ -22,6 +22,22 @@ ORCA = os.environ["ZELMOR_CHECK_ORCA"]
 DEALS = int(os.environ["ZELMOR_CHECK_DEALS"])
 PROGRAM = os.environ["ZELMOR_CHECK_PROGRAM"]
 LOG = os.path.join(OUT, "orca.log")
+LANGUAGE = os.environ.get("ZELMOR_CHECK_LANGUAGE", "ru")
+
+# The table's words in its two interfaces: the buttons, the journal's title, the partner's row, and
+# how journal lines begin.
+WORDS = {
+    "ru": {"locale": "C.UTF-8", "deal": "Замесить", "change": "Менять", "raise": "Поднять>>",
+           "call": "Равняю", "stand": ("Стою", "Стоять"), "journal": "Журнал партии",
+           "partner card": "карта партнера", "back": "Рубашка", "deal line": "Сдача ",
+           "own cards": "Ваши карты:", "partner": "Партнер", "deal end": "Итог сдачи",
+           "showdown": "Вскрытие", "bank": ("забрал", "Банк пополам")},
+    "en": {"locale": "en_US.UTF-8", "deal": "Deal", "change": "Change", "raise": "Raise>>",
+           "call": "Call", "stand": ("Stand",), "journal": "Match journal",
+           "partner card": "partner's card", "back": "Card back", "deal line": "Deal ",
+           "own cards": "Your cards:", "partner": "The partner", "deal end": "After deal",
+           "showdown": "Showdown", "bank": ("took the bank", "The bank is split")},
+}[LANGUAGE]
 
 started = []  # the processes this script started, ended by their ids at the end
 
@@ -72,7 +88,11 @@ def speech():
             text = log.read()
     except FileNotFoundError:
         return []
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'", text)
+    # An utterance is quoted up to the quote before the voice Orca logs after it ("{...}"); the
+    # text may hold quotes itself.
+    quoted = re.compile(r"(.*)'(?: voice=\S+)? ?(?:\{.*\})?$")
+    return [quoted.match(found).group(1) if quoted.match(found) else found
+            for found in re.findall(r"SPEECH OUTPUT: '(.*)", text)]
 
 
 def application():
@@ -126,14 +146,14 @@ class Table:
 
     def partner_cards_shown(self):
         """Whether the partner's row shows faces: a showdown turned it up."""
-        cards = find_all(self.frame, lambda n: n.description.startswith("карта партнера"))
-        return len(cards) == 5 and all(card.name not in ("Рубашка", "") for card in cards)
+        cards = find_all(self.frame, lambda n: n.description.startswith(WORDS["partner card"]))
+        return len(cards) == 5 and all(card.name not in (WORDS["back"], "") for card in cards)
 
 
 def journal_lines(app):
-    """The lines of the journal window ("Журнал партии"), read as text through AT-SPI."""
+    """The lines of the journal window, read as text through AT-SPI."""
     try:
-        views = find_all(app, lambda n: n.name == "Журнал партии" and n.getRoleName() != "frame")
+        views = find_all(app, lambda n: n.name == WORDS["journal"] and n.getRoleName() != "frame")
     except Exception:
         return []
     for view in views:
@@ -154,9 +174,10 @@ def main():
           env=dict(os.environ, LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8"))
     if not wait_for(lambda: "About to launch Orca" in open(LOG, encoding="utf-8", errors="replace").read(), 30):
         sys.exit("orca-check: Orca did not start")
-    # The Russian interface, which the C locale gets, whatever locales the machine has.
+    # The Russian interface is the C locale's, which every machine has; Qt reads the English one
+    # from the variables, whether or not the machine has that locale.
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-                       LANG="C.UTF-8", LANGUAGE="", LC_ALL="C.UTF-8")
+                       LANG=WORDS["locale"], LANGUAGE="", LC_ALL=WORDS["locale"])
     start([PROGRAM, "--computer", "middle"], env=environment)
     app = wait_for(application, 30)
     if not app:
@@ -186,7 +207,7 @@ def main():
     # The deals asked for, and more (up to eight) until one has come to a showdown.
     while deal < DEALS or (showdowns == 0 and deal < DEALS + 8):
         deal += 1
-        if not wait_for(lambda: table.buttons().get("Замесить"), 60):
+        if not wait_for(lambda: table.buttons().get(WORDS["deal"]), 60):
             sys.exit("orca-check: the deal button never came back")
         key("F2")
         raised = False
@@ -201,16 +222,16 @@ def main():
         while time.time() < end:
             time.sleep(0.3)
             buttons = table.buttons()
-            if buttons.get("Замесить"):
+            if buttons.get(WORDS["deal"]):
                 break  # the deal is over: the deal button is back
-            if "Менять" in buttons:
+            if WORDS["change"] in buttons:
                 key("1", "3", "F4")
                 time.sleep(0.5)
-            elif "Поднять>>" in buttons or "Равняю" in buttons or "Стою" in buttons or "Стоять" in buttons:
-                if not raised and deal % 2 == 1 and "Поднять>>" in buttons:
+            elif any(word in buttons for word in (WORDS["raise"], WORDS["call"]) + WORDS["stand"]):
+                if not raised and deal % 2 == 1 and WORDS["raise"] in buttons:
                     key("F5", "space")  # a raise of 5: the stake group opens on "5"
                     raised = True
-                elif deal % 4 == 0 and "Равняю" in buttons:
+                elif deal % 4 == 0 and WORDS["call"] in buttons:
                     key("F7")  # a pass
                 else:
                     key("F6")  # stand or call
@@ -226,10 +247,10 @@ def main():
 
 
 def deals_of(lines):
-    """The journal's lines by deal: each deal from its "Сдача N" line to the next one."""
+    """The journal's lines by deal: each deal from its opening line to the next one."""
     deals = []
     for line in lines:
-        if line.startswith("Сдача "):
+        if line.startswith(WORDS["deal line"]):
             deals.append([])
         if deals:
             deals[-1].append(line)
@@ -238,9 +259,9 @@ def deals_of(lines):
 
 # What each deal must have had spoken, by the journal lines that tell it.
 REQUIRED = [
-    ("own cards", lambda line: "Ваши карты:" in line),
-    ("partner's actions", lambda line: line.startswith("Партнер")),
-    ("the end of the deal", lambda line: line.startswith("Итог сдачи")),
+    ("own cards", lambda line: WORDS["own cards"] in line),
+    ("partner's actions", lambda line: line.startswith(WORDS["partner"])),
+    ("the end of the deal", lambda line: line.startswith(WORDS["deal end"])),
 ]
 
 
@@ -257,7 +278,7 @@ def report(lines):
     failures = []
     if len(deals) < DEALS:
         failures.append("the journal tells %d deals of %d" % (len(deals), DEALS))
-    if not any(line.startswith("Вскрытие") for line in lines):
+    if not any(line.startswith(WORDS["showdown"]) for line in lines):
         failures.append("no deal came to a showdown")
     showdowns = 0
     for number, deal in enumerate(deals, 1):
@@ -267,19 +288,19 @@ def report(lines):
         for what, test in REQUIRED:
             if not any(test(line) for line in deal):
                 failures.append("deal %d: the journal tells no %s" % (number, what))
-        if any(line.startswith("Вскрытие") for line in deal):
+        if any(line.startswith(WORDS["showdown"]) for line in deal):
             showdowns += 1
-            if not any("банк" in line.lower() and ("забрал" in line or "пополам" in line) for line in deal):
+            if not any(any(word in line for word in WORDS["bank"]) for line in deal):
                 failures.append("deal %d: a showdown with no winner and amount" % number)
-        kinds = [line.split(" ")[0] + " " + line.split(" ")[1] for line in deal if line.startswith("Партнер")]
+        kinds = [line[len(WORDS["partner"]):].split()[0] for line in deal if line.startswith(WORDS["partner"])]
         print("deal %d: %d lines, all spoken%s; partner: %s" % (
             number, len(deal), "" if not any(f.startswith("deal %d," % number) for f in failures) else " NOT",
             ", ".join(kinds)))
     # While the journal held the focus in the second deal, the partner's move was said all the same.
     try:
-        opened = spoken.index("Журнал партии read only text.")
+        opened = spoken.index(WORDS["journal"] + " read only text.")
         closed = next(i for i in range(opened, len(spoken)) if spoken[i].startswith("escape"))
-        if not any(said.startswith("notification Партнер") for said in spoken[opened:closed]):
+        if not any(said.startswith("notification " + WORDS["partner"]) for said in spoken[opened:closed]):
             failures.append("nothing of the partner's was said while the journal had the focus")
     except (ValueError, StopIteration):
         failures.append("the journal never had the focus in the second deal")
