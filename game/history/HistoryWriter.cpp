@@ -176,6 +176,8 @@ bool HistoryWriter::open() {
 
 void HistoryWriter::closeConnection() {
     ready_ = false;
+    dealInsert_.reset();
+    eventInsert_.reset();
     if (!db_.isValid()) return;
     db_.close();
     db_ = QSqlDatabase();
@@ -217,39 +219,44 @@ bool HistoryWriter::writeDeal(const KeptDeal& deal, QSqlError& error) {
     // The deal and its events land together or not at all: a program killed meanwhile loses
     // this deal alone.
     if (!HistorySchema::exec(db_, QStringLiteral("BEGIN IMMEDIATE"), error)) return false;
-    bool done = true;
-    QSqlQuery query(db_);
-    query.prepare(QStringLiteral(
-        "INSERT INTO deal (match_id, number, own_first, own_before, own_after, partner_shown, own_drew, "
-        "partner_drew, result, showdown, bank, own_money, partner_money) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(matchId_);
-    query.addBindValue(deal.number);
-    query.addBindValue(deal.ownFirst ? 1 : 0);
-    query.addBindValue(text(deal.ownBefore));
-    query.addBindValue(text(deal.ownAfter));
-    query.addBindValue(text(deal.partnerShown));
-    query.addBindValue(deal.ownDrew);
-    query.addBindValue(deal.partnerDrew);
-    query.addBindValue(deal.result);
-    query.addBindValue(deal.showdown ? 1 : 0);
-    query.addBindValue(deal.bank);
-    query.addBindValue(deal.ownMoney);
-    query.addBindValue(deal.partnerMoney);
-    done = exec(query, error);
+    // Both statements are prepared once per connection: a deal is a dozen rows.
+    if (!dealInsert_) {
+        dealInsert_.emplace(db_);
+        dealInsert_->prepare(QStringLiteral(
+            "INSERT INTO deal (match_id, number, own_first, own_before, own_after, partner_shown, own_drew, "
+            "partner_drew, result, showdown, bank, own_money, partner_money) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        eventInsert_.emplace(db_);
+        eventInsert_->prepare(
+            QStringLiteral("INSERT INTO event (deal_id, seq, %1) VALUES (?, ?%2)")
+                .arg(EventColumns::names(), QStringLiteral(", ?").repeated(EventColumns::count)));
+    }
+    QSqlQuery& query = *dealInsert_;
+    const QVariant values[] = {matchId_,
+                               deal.number,
+                               deal.ownFirst ? 1 : 0,
+                               text(deal.ownBefore),
+                               text(deal.ownAfter),
+                               text(deal.partnerShown),
+                               deal.ownDrew,
+                               deal.partnerDrew,
+                               deal.result,
+                               deal.showdown ? 1 : 0,
+                               deal.bank,
+                               deal.ownMoney,
+                               deal.partnerMoney};
+    for (int column = 0; column < static_cast<int>(std::size(values)); ++column)
+        query.bindValue(column, values[column]);
+    bool done = exec(query, error);
     const qint64 dealId = done ? query.lastInsertId().toLongLong() : 0;
-    if (done && !deal.events.empty()) {
-        QSqlQuery event(db_);
-        event.prepare(QStringLiteral("INSERT INTO event (deal_id, seq, %1) VALUES (?, ?%2)")
-                          .arg(EventColumns::names(), QStringLiteral(", ?").repeated(EventColumns::count)));
-        for (std::size_t seq = 0; done && seq < deal.events.size(); ++seq) {
-            event.bindValue(0, dealId);
-            event.bindValue(1, static_cast<qint64>(seq));
-            const std::vector<QVariant> values = EventColumns::values(deal.events[seq]);
-            for (std::size_t column = 0; column < values.size(); ++column)
-                event.bindValue(static_cast<int>(column) + 2, values[column]);
-            done = exec(event, error);
-        }
+    QSqlQuery& event = *eventInsert_;
+    for (std::size_t seq = 0; done && seq < deal.events.size(); ++seq) {
+        event.bindValue(0, dealId);
+        event.bindValue(1, static_cast<qint64>(seq));
+        const std::vector<QVariant> columns = EventColumns::values(deal.events[seq]);
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            event.bindValue(static_cast<int>(column) + 2, columns[column]);
+        done = exec(event, error);
     }
     QSqlError ignored;
     if (done) done = HistorySchema::exec(db_, QStringLiteral("COMMIT"), error);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <deque>
 #include <optional>
 #include <variant>
@@ -55,6 +56,7 @@ private:
     const int busyTimeout_;
     const QString connection_;
     QSqlDatabase db_;
+    std::optional<QSqlQuery> dealInsert_, eventInsert_; // prepared once per connection
     bool ready_ = false;
     bool readOnly_ = false; // the schema is newer than this program's
     std::deque<Item> pending_;
