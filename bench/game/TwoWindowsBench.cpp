@@ -10,6 +10,7 @@
 // the chat round trip is measured against: one chat and one raw round trip in every iteration, in
 // turns, so both see the same moments of the machine. Each benchmark runs several repetitions and
 // reports the spread of their medians (min, max, coefficient of variation), not only the median.
+#include "game/history/HistorySession.h"
 #include "game/play/Game.h"
 #include "tests/support/EventWait.h"
 #include "tests/support/GameCopy.h"
@@ -25,6 +26,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -84,6 +86,17 @@ void Attach(ScriptedForm& form, Game& game) {
 }
 
 using Copy = CopyOf<ScriptedForm>;
+
+// With ZELMOR_BENCH_HISTORY=FOLDER each process keeps its history there, as the program does by
+// default, so the deal's time can be read with the history on and off.
+std::unique_ptr<HistorySession> KeepHistory(Copy& copy, const char* name) {
+    const QString folder = qEnvironmentVariable("ZELMOR_BENCH_HISTORY");
+    if (folder.isEmpty()) return nullptr;
+    auto history =
+        std::make_unique<HistorySession>(copy.game, folder + QLatin1Char('/') + QLatin1String(name));
+    copy.table.setHistory(history.get());
+    return history;
+}
 
 // The server process tells the client process through this pipe that it listens.
 int Listening[2] = {-1, -1};
@@ -185,6 +198,7 @@ int RunClient(int argc, char** argv, quint16 port, quint16 echoPort) {
     echo.detach(); // ends with the process
     QApplication app(argc, argv);
     Copy client;
+    const std::unique_ptr<HistorySession> history = KeepHistory(client, "client.sqlite");
     client.game.setPort(port);
     client.table.connectScript = [&] {
         char listening = 0;
@@ -213,6 +227,7 @@ int RunClient(int argc, char** argv, quint16 port, quint16 echoPort) {
 
 struct Server {
     Copy copy;
+    std::unique_ptr<HistorySession> history = KeepHistory(copy, "server.sqlite");
     QString expected; // the message awaited; others may be shown before or after it
     bool seen = false;
     std::chrono::steady_clock::time_point shownAt; // the moment a message names after its text
