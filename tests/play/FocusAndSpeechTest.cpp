@@ -173,10 +173,16 @@ QAccessibleInterface* ShownNotification(WindowCopy& copy, const QString& text) {
 }
 
 TEST_F(FocusAndSpeech, TheDrawChoiceIsSpokenAndSelected) {
-    ServerRaised(*this, windows);
-    ClientCalled(*this, windows);
     QSignalSpy spoken(client.form.announcer(), &Announcer::announced);
     QAccessibleInterface* second = QAccessible::queryAccessibleInterface(client.form.card(2));
+    // Before the draw a card key chooses nothing, and nothing is said.
+    Press(client, Qt::Key_2);
+    ASSERT_TRUE(RunPosted()); // anything said by then has been announced
+    EXPECT_TRUE(spoken.isEmpty());
+    EXPECT_FALSE(second->state().selected);
+
+    ClientCalled(*this, windows);
+    spoken.clear();
     Press(client, Qt::Key_2);
     ASSERT_TRUE(spoken.wait());
     EXPECT_EQ(spoken.last().at(0).toString(), QStringLiteral("Дама червей выбрана для замены"));
@@ -186,10 +192,6 @@ TEST_F(FocusAndSpeech, TheDrawChoiceIsSpokenAndSelected) {
     ASSERT_TRUE(spoken.wait());
     EXPECT_EQ(spoken.last().at(0).toString(), QStringLiteral("Дама червей оставлена"));
     EXPECT_FALSE(second->state().selected);
-    // Outside the draw a card key chooses nothing, and nothing is said.
-    spoken.clear();
-    Press(server, Qt::Key_2);
-    EXPECT_FALSE(spoken.wait(100));
 }
 
 // Every line of the journal, on both sides of a whole deal, was said through a notification.
