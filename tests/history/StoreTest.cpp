@@ -244,28 +244,63 @@ TEST_F(StoreTest, ALockedDatabaseDelaysTheDealsUntilItIsFree) {
     EXPECT_EQ(faults.seen.size(), 1u);
 }
 
-// A folder the program may not write: one message, the game goes on, nothing is created.
-class UnwritableFolderTest : public StoreTest, public ::testing::WithParamInterface<const char*> {};
+// A place the program may not write: one message, the game goes on, and nothing there changes.
+struct UnwritableCase {
+    const char* name;
+    // Makes the place inside the test's folder; returns the history file, or nothing where the case
+    // cannot be made here.
+    QString (*make)(const QString& folder);
+};
 
-TEST_P(UnwritableFolderTest, GivesOneMessageAndPlayGoesOn) {
-    QString target;
-    if (QString::fromLatin1(GetParam()) == QLatin1String("ReadOnlyFolder")) {
-        if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-        const QString folder = dir.filePath(QStringLiteral("locked"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        target = folder + QStringLiteral("/history.sqlite");
-    } else {
-        // No one, root included, makes folders under /proc.
-        target = QStringLiteral("/proc/self/zelmor/history.sqlite");
-    }
+class UnwritableTest : public StoreTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableTest, GivesOneMessageAndPlayGoesOn) {
+    const QString folder = dir.filePath(QStringLiteral("place"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = GetParam().make(folder);
+    if (target.isEmpty()) GTEST_SKIP() << "this place cannot be made here";
+    const bool existed = QFile::exists(target);
+    const int before = existed ? Count(target, QStringLiteral("deal")) : 0;
     const auto faults = WriteTwoDeals(target, 50);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].first, HistoryFault::ReadOnly);
-    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QFile::exists(target), existed);
+    if (existed) {
+        EXPECT_EQ(Count(target, QStringLiteral("deal")), before);
+    }
+    umount2(QFile::encodeName(folder).constData(), MNT_DETACH); // where a case mounted one
 }
-INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolderTest, ::testing::Values("ReadOnlyFolder", "ProcFolder"),
-                         [](const auto& info) { return std::string(info.param); });
+
+QString ReadOnlyFolder(const QString& folder) {
+    if (geteuid() == 0) return {}; // root writes into any folder
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    return folder + QStringLiteral("/history.sqlite");
+}
+
+QString UnderProc(const QString&) {
+    return QStringLiteral("/proc/self/zelmor/history.sqlite"); // no one, root included, makes folders there
+}
+
+// A history that was written, on a file system then mounted read-only (in a mount namespace of the
+// test's own: root or user namespaces), which not even root may write.
+QString ReadOnlyFileSystem(const QString& folder) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return {};
+    const QByteArray path = QFile::encodeName(folder);
+    if (mount("tmpfs", path.constData(), "tmpfs", 0, "size=1m") != 0) return {};
+    const QString file = folder + QStringLiteral("/history.sqlite");
+    WriteTwoDeals(file, 50);
+    if (mount("tmpfs", path.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") != 0) return {};
+    return file;
+}
+
+const UnwritableCase UnwritableCases[] = {
+    {"ReadOnlyFolder", ReadOnlyFolder},
+    {"ProcFolder", UnderProc},
+    {"ReadOnlyFileSystem", ReadOnlyFileSystem},
+};
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableTest, ::testing::ValuesIn(UnwritableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 // Files of this process may not grow past `limit` bytes while it lives; a write past it fails.
