@@ -27,6 +27,14 @@ JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
     setFocusProxy(view_);
+    // The view follows the newest line while the player has not scrolled back: the range grows only
+    // once the new line is laid out, so the view moves with the range, not with the insertion.
+    QScrollBar* bar = view_->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { following_ = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (following_) bar->setValue(maximum);
+    });
     resize(440, 325);
 }
 
@@ -35,15 +43,11 @@ void JournalWindow::addEvent(const MatchEvent& event) {
 }
 
 void JournalWindow::addLine(const QString& line) {
-    QScrollBar* bar = view_->verticalScrollBar();
-    const bool following = bar->value() >= bar->maximum();
-    // Appending moves no caret or selection the player has made; the view follows the newest line
-    // only while it was at the end already.
+    // Appending moves no caret or selection the player has made.
     QTextCursor end(view_->document());
     end.movePosition(QTextCursor::End);
     if (!view_->document()->isEmpty()) end.insertBlock();
     end.insertText(line);
-    if (following) bar->setValue(bar->maximum());
     emit lineAdded(line);
 }
 

@@ -31,4 +31,5 @@ protected:
 
 private:
     QPlainTextEdit* view_;
+    bool following_ = true; // the view shows the newest line
 };

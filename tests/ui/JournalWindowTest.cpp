@@ -141,6 +141,16 @@ TEST_F(Journal, ReadOnlyCopyableAndFollowsTheNewestLine) {
     EXPECT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), bar->maximum()) << "the newest line is in view";
 
+    // Lines that wrap follow too: the range grows only once they are laid out.
+    for (int k = 1; k <= 5; ++k) {
+        added << QStringLiteral("Длинная строка, которая не помещается в одну строку окна журнала: %1")
+                     .arg(k)
+                     .repeated(3);
+        window.addLine(added.back());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(bar->value(), bar->maximum()) << k;
+    }
+
     // A player who scrolled back to read keeps the place while lines come in.
     bar->setValue(0);
     window.addLine(QStringLiteral("Ещё одна"));
