@@ -24,14 +24,17 @@ const char* const StatisticsQuery = R"(
 WITH gains AS (
     SELECT deal.match_id, deal.result, deal.showdown, deal.bank, deal.own_drew, deal.partner_drew,
            deal.own_money - COALESCE(LAG(deal.own_money) OVER (PARTITION BY deal.match_id ORDER BY deal.number),
-                                     match.start_money) AS gain
+                                     match.start_money) AS gain,
+           ROW_NUMBER() OVER (PARTITION BY deal.match_id ORDER BY deal.number DESC) AS back,
+           deal.own_money > deal.partner_money AS ahead
     FROM deal JOIN match ON match.id = deal.match_id
 ),
-finals AS (
-    SELECT match_id, own_money > partner_money AS won
-    FROM (SELECT match_id, own_money, partner_money,
-                 ROW_NUMBER() OVER (PARTITION BY match_id ORDER BY number DESC) AS back FROM deal)
-    WHERE back = 1
+per_deals AS (
+    SELECT match_id, COUNT(*) AS deals, SUM(result = 1) AS deals_won, SUM(MAX(gain, 0)) AS money_won,
+           SUM(MAX(-gain, 0)) AS money_lost, MAX(CASE WHEN result = 1 THEN bank ELSE 0 END) AS biggest,
+           SUM(showdown = 1 AND result = 1) AS showdowns_won, SUM(own_drew = 0) AS own_pat,
+           SUM(partner_drew = 0) AS partner_pat, MAX(CASE WHEN back = 1 THEN ahead ELSE 0 END) AS won
+    FROM gains GROUP BY match_id
 ),
 actions AS (
     SELECT deal.match_id,
@@ -39,27 +42,17 @@ actions AS (
            SUM(event.kind = 'Pass' AND event.who = 2) AS partner_passes,
            SUM(event.kind = 'Raise' AND event.who = 1) AS own_raises,
            SUM(event.kind = 'Raise' AND event.who = 2) AS partner_raises
-    FROM event JOIN deal ON deal.id = event.deal_id GROUP BY deal.match_id
-),
-per_match AS (
-    SELECT match.id, match.partner, match.level, COALESCE(finals.won, 0) AS won,
-           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id) AS deals,
-           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND result = 1) AS deals_won,
-           (SELECT TOTAL(MAX(gain, 0)) FROM gains WHERE gains.match_id = match.id) AS money_won,
-           (SELECT TOTAL(MAX(-gain, 0)) FROM gains WHERE gains.match_id = match.id) AS money_lost,
-           (SELECT COALESCE(MAX(bank), 0) FROM gains WHERE gains.match_id = match.id AND result = 1) AS biggest,
-           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND showdown = 1 AND result = 1)
-               AS showdowns_won,
-           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND own_drew = 0) AS own_pat,
-           (SELECT COUNT(*) FROM gains WHERE gains.match_id = match.id AND partner_drew = 0) AS partner_pat,
-           COALESCE(actions.own_passes, 0) AS own_passes, COALESCE(actions.partner_passes, 0) AS partner_passes,
-           COALESCE(actions.own_raises, 0) AS own_raises, COALESCE(actions.partner_raises, 0) AS partner_raises
-    FROM match LEFT JOIN finals ON finals.match_id = match.id LEFT JOIN actions ON actions.match_id = match.id
+    FROM event JOIN deal ON deal.id = event.deal_id
+    WHERE event.kind IN ('Pass', 'Raise')
+    GROUP BY deal.match_id
 )
-SELECT partner, level, COUNT(*), SUM(won), SUM(deals), SUM(deals_won), SUM(money_won), SUM(money_lost),
-       MAX(biggest), SUM(showdowns_won), SUM(own_passes), SUM(partner_passes), SUM(own_raises),
-       SUM(partner_raises), SUM(own_pat), SUM(partner_pat)
-FROM per_match GROUP BY partner, level ORDER BY partner, level
+SELECT match.partner, match.level, COUNT(*), SUM(COALESCE(won, 0)), SUM(COALESCE(deals, 0)),
+       SUM(COALESCE(deals_won, 0)), SUM(COALESCE(money_won, 0)), SUM(COALESCE(money_lost, 0)),
+       MAX(COALESCE(biggest, 0)), SUM(COALESCE(showdowns_won, 0)), SUM(COALESCE(own_passes, 0)),
+       SUM(COALESCE(partner_passes, 0)), SUM(COALESCE(own_raises, 0)), SUM(COALESCE(partner_raises, 0)),
+       SUM(COALESCE(own_pat, 0)), SUM(COALESCE(partner_pat, 0))
+FROM match LEFT JOIN per_deals ON per_deals.match_id = match.id LEFT JOIN actions ON actions.match_id = match.id
+GROUP BY match.partner, match.level ORDER BY match.partner, match.level
 )";
 
 } // namespace
