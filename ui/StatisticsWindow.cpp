@@ -167,6 +167,11 @@ void StatisticsWindow::refresh() {
     drawMoney();
 }
 
+void StatisticsWindow::followDeal() {
+    fillMatches();
+    drawMoney();
+}
+
 void StatisticsWindow::fillFigures() {
     figures_->setRowCount(0);
     if (path_.isEmpty()) {

@@ -23,6 +23,9 @@ public:
     void setPath(const QString& path);
     // Reads the file again, keeping the chosen match (or the newest when none was chosen).
     void refresh();
+    // A deal was stored: the list of matches and the chart follow it; the figures over every match
+    // wait for the next refresh, so a long history costs the table nothing per deal.
+    void followDeal();
 
     QTableWidget* figures() const { return figures_; }
     QTableWidget* matchList() const { return matches_; }

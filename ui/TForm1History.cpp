@@ -50,7 +50,7 @@ void TForm1::setHistory(HistorySession* history) {
     connect(history_, &HistorySession::summary, this,
             [this](const QString& text) { journal()->addLine(text); });
     connect(history_, &HistorySession::dealStored, this, [this] {
-        if (statistics_ && statistics_->isVisible()) statistics_->refresh();
+        if (statistics_ && statistics_->isVisible()) statistics_->followDeal();
     });
     if (statistics_) statistics_->setPath(history_->path());
 }

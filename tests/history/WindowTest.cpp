@@ -116,7 +116,7 @@ TEST(StatisticsWindow, ChartsTheMoneyOfTheChosenMatchDealByDeal) {
         writer.recordDeal(SampleDeal(1));
         writer.close();
     }
-    window.refresh();
+    window.followDeal();
     EXPECT_EQ(window.matchList()->rowCount(), 4);
     EXPECT_EQ(Series(window, 0)->count(), before) << "the chosen match stays chosen";
 }
