@@ -196,9 +196,22 @@ DrawMask EquilibriumPlayer::draw(const SeatView& view) {
     const std::size_t at =
         view.isServer ? layout_->serverDraw(context, preBucket_) : layout_->clientDraw(context, preBucket_);
     const int plainShare = tables_->chances[at];
-    if (plainShare < RarestMove) return 0;
-    if (255 - plainShare < RarestMove) return plain;
-    return random_.unit() < plainShare / 255.0 ? plain : DrawMask{0};
+    const bool drawing =
+        plainShare >= RarestMove && (255 - plainShare < RarestMove || random_.unit() < plainShare / 255.0);
+    return drawing ? countedDraw(view, plain) : DrawMask{0};
+}
+
+DrawMask EquilibriumPlayer::countedDraw(const SeatView& view, DrawMask plain) {
+    // As many cards as the plain rules exchange (the count the solved game expects), but the ones
+    // whose exchange is likeliest to win, counted over the unseen cards.
+    const std::array<double, 32> chances =
+        drawChances(view.own, view.jokersOn, partnerTables(view.jokersOn).any, RaiseRange{}, random_, 600);
+    DrawMask best = plain;
+    for (int mask = 0; mask < 32; ++mask)
+        if (exchangeCount(static_cast<DrawMask>(mask)) == exchangeCount(plain) &&
+            chances[mask] > chances[best] + 1e-9)
+            best = static_cast<DrawMask>(mask);
+    return best;
 }
 
 void EquilibriumPlayer::partnerActed(const SeatView& view, const PartnerAction& action) {

@@ -43,6 +43,7 @@ private:
     bool playsTables(const SeatView& view) const;
     void follow(abstraction::Move move);
     Bet choose(const SeatView& view);
+    DrawMask countedDraw(const SeatView& view, DrawMask plain);
 
     Random random_;
     std::unique_ptr<Player> fallback_;
