@@ -1,17 +1,21 @@
 // strategy_solve: solves the abstract game of every setting by CFR+ and writes the tables the
 // strong level plays from, printing how far each is from the equilibrium as the solve goes.
-//   strategy_solve [--iterations N] [--out FILE] [--every N]
+//   strategy_solve [--iterations N] [--every N] [--jobs N] [--out FILE]
 //   strategy_solve --measure   (the shipped tables: how far they and their leaning lie from it)
 // The shipped tables come from
 //   build/bin/strategy_solve --iterations 2000 --out game/strategy/EquilibriumData.cpp
 #include "game/strategy/solver/Solver.h"
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 
 using namespace strategy::solver;
 
@@ -50,19 +54,33 @@ void reportLean(const Solver& solver, int limit, const std::vector<std::uint8_t>
 } // namespace
 
 int main(int argc, char** argv) {
-    int iterations = 2000, every = 100;
+    int iterations = 2000, every = 100, jobs = 4;
     std::string out;
+    struct Setting {
+        bool jokersOn;
+        int limit;
+        std::string name() const {
+            return "limit " + std::to_string(limit) + ", jokers " + (jokersOn ? "on" : "off");
+        }
+    };
+    std::vector<Setting> all;
+    for (const bool jokersOn : {false, true})
+        for (const int limit : SettingLimits)
+            all.push_back({jokersOn, limit});
+    std::array<AbstractDeck, 2> decks;
+    const auto sampleDecks = [&] {
+        for (const bool jokersOn : {false, true})
+            decks[jokersOn ? 1 : 0] = sampleDeck(jokersOn, SampledHands, SampleSeed);
+    };
+
     if (argc == 2 && std::strcmp(argv[1], "--measure") == 0) {
-        for (const bool jokersOn : {false, true}) {
-            const AbstractDeck deck = sampleDeck(jokersOn, SampledHands, SampleSeed);
-            for (const int limit : SettingLimits) {
-                const Solver solver(deck, limit);
-                const std::vector<std::uint8_t>& chances =
-                    strategy::abstraction::equilibrium(limit, jokersOn).chances;
-                std::printf("limit %d, jokers %s: exploitability %.4f $/deal\n", limit,
-                            jokersOn ? "on" : "off", solver.exploitability(chances));
-                reportLean(solver, limit, chances);
-            }
+        sampleDecks();
+        for (const Setting& setting : all) {
+            const Solver solver(decks[setting.jokersOn ? 1 : 0], setting.limit);
+            const auto& chances = strategy::abstraction::equilibrium(setting.limit, setting.jokersOn).chances;
+            std::printf("%s: exploitability %.4f $/deal\n", setting.name().c_str(),
+                        solver.exploitability(chances));
+            reportLean(solver, setting.limit, chances);
         }
         return 0;
     }
@@ -71,46 +89,69 @@ int main(int argc, char** argv) {
             iterations = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--every") == 0)
             every = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--jobs") == 0)
+            jobs = std::max(1, std::atoi(argv[i + 1]));
         else if (std::strcmp(argv[i], "--out") == 0)
             out = argv[i + 1];
         else {
-            std::fprintf(stderr, "usage: strategy_solve [--iterations N] [--out FILE] [--every N]\n");
+            std::fprintf(stderr,
+                         "usage: strategy_solve [--iterations N] [--every N] [--jobs N] [--out FILE]\n");
             return 2;
         }
     }
     using Clock = std::chrono::steady_clock;
-    std::string settings, check;
-    for (const bool jokersOn : {false, true}) {
-        const auto sampling = Clock::now();
-        const AbstractDeck deck = sampleDeck(jokersOn, SampledHands, SampleSeed);
-        std::printf("jokers %s: deck sampled in %.1f s\n", jokersOn ? "on" : "off",
-                    std::chrono::duration<double>(Clock::now() - sampling).count());
-        for (const int limit : SettingLimits) {
-            Solver solver(deck, limit);
+    const auto sampling = Clock::now();
+    sampleDecks();
+    std::printf("decks sampled in %.1f s\n", std::chrono::duration<double>(Clock::now() - sampling).count());
+
+    // The settings are solved side by side; each one's progress is printed as it goes.
+    std::vector<std::string> tables(all.size());
+    std::string check;
+    std::mutex printing;
+    std::atomic<std::size_t> next{0};
+    const auto solveSettings = [&] {
+        for (std::size_t index = next++; index < all.size(); index = next++) {
+            const Setting& setting = all[index];
+            const AbstractDeck& deck = decks[setting.jokersOn ? 1 : 0];
+            Solver solver(deck, setting.limit);
             const auto start = Clock::now();
-            std::printf("limit %d, jokers %s: %zu entries\n", limit, jokersOn ? "on" : "off",
-                        Layout(limit).size());
             while (solver.iterations() < iterations) {
                 solver.iterate();
-                if (!jokersOn && limit == 2 && solver.iterations() == CheckIterations)
-                    check = encodeBase64(firstRound(solver.averageChances(), limit));
+                if (!setting.jokersOn && setting.limit == 2 && solver.iterations() == CheckIterations)
+                    check = encodeBase64(firstRound(solver.averageChances(), setting.limit));
                 if (solver.iterations() % every == 0 || solver.iterations() == iterations) {
                     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                    std::printf(
-                        "  %5d iterations  %7.1f s  exploitability %.4f $/deal (%.4f before rounding)\n",
-                        solver.iterations(), seconds, solver.exploitability(solver.averageChances()),
-                        solver.exploitability(solver.averageStrategy()));
+                    const double rounded = solver.exploitability(solver.averageChances());
+                    const double exact = solver.exploitability(solver.averageStrategy());
+                    const std::lock_guard lock(printing);
+                    std::printf("%s (%zu entries): %5d iterations  %7.1f s  exploitability %.4f $/deal (%.4f "
+                                "before rounding)\n",
+                                setting.name().c_str(), Layout(setting.limit).size(), solver.iterations(),
+                                seconds, rounded, exact);
                     std::fflush(stdout);
                 }
             }
             const std::vector<std::uint8_t> chances = solver.averageChances();
-            reportLean(solver, limit, chances);
-            settings += "    {" + std::to_string(limit) + ", " + (jokersOn ? "true" : "false") + ", \"" +
-                        boundariesText(deck.bounds) + "\"," +
-                        literal(encodeBase64(pack(Layout(limit), chances))) + "},\n";
+            {
+                const std::lock_guard lock(printing);
+                std::printf("%s:", setting.name().c_str());
+                reportLean(solver, setting.limit, chances);
+            }
+            tables[index] = "    {" + std::to_string(setting.limit) + ", " +
+                            (setting.jokersOn ? "true" : "false") + ", \"" + boundariesText(deck.bounds) +
+                            "\"," + literal(encodeBase64(pack(Layout(setting.limit), chances))) + "},\n";
         }
-    }
+    };
+    std::vector<std::thread> workers;
+    for (int j = 0; j < jobs; ++j)
+        workers.emplace_back(solveSettings);
+    for (std::thread& worker : workers)
+        worker.join();
+
     if (out.empty()) return 0;
+    std::string settings;
+    for (const std::string& table : tables)
+        settings += table;
     std::ofstream file(out);
     file << "// Generated by strategy_solve; do not edit. Made with\n"
          << "//   build/bin/strategy_solve --iterations " << iterations
