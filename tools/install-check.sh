@@ -11,7 +11,7 @@ build=${1:-build}
 app_id=org.zelmor.Zelmor
 
 tools/install-deps.sh --package
-cmake --build "$build" -j "$(nproc)" --target zelmor man_page
+cmake --build "$build" -j "$(nproc)" --target zelmor zelmor_statistics man_page
 
 scratch=$(mktemp -d)
 xvfb_pid=
@@ -38,10 +38,10 @@ for _ in $(seq 100); do
 done
 display=":$(head -n1 "$scratch/display")"
 
-# Checks the files of an installed tree under <root>/<data folder>, then runs the desktop entry's
+# Checks the files of an installed tree under <root>/<data folder> and <library folder>, then runs the desktop entry's
 # Exec line (with <bin folder> first on PATH) and waits up to 30 s for the program's window.
 check_installed() {
-    local data=$1 bin=$2
+    local data=$1 bin=$2 lib=$3
     local entry="$data/applications/$app_id.desktop"
     desktop-file-validate "$entry" || fail "desktop entry rejected: $entry"
     appstreamcli validate --no-net "$data/metainfo/$app_id.metainfo.xml" >/dev/null ||
@@ -53,6 +53,11 @@ check_installed() {
     [[ -s "$data/man/man6/zelmor.6.gz" ]] || fail "no man page under $data"
     ldd "$bin/zelmor" | grep -q "libPoker.so => $(dirname "$bin")/" ||
         fail "$bin/zelmor does not find its card library next to it: $(ldd "$bin/zelmor" | grep Poker)"
+    # The statistics window's module, loaded when the window is opened, and what it needs.
+    local module=$lib/zelmor/libzelmor-statistics.so
+    [[ -f "$module" ]] || fail "no statistics module at $module"
+    ! ldd "$module" | grep "not found" || fail "$module misses libraries"
+    ! ldd "$bin/zelmor" | grep -q libQt6Charts || fail "$bin/zelmor loads Qt Charts at start"
 
     if [[ -e "$bin/zelmor-bot" ]]; then
         "$bin/zelmor-bot" --version >/dev/null || fail "$bin/zelmor-bot does not start"
@@ -91,7 +96,7 @@ prefix="$scratch/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 libdir=$(grep -m1 '^CMAKE_INSTALL_LIBDIR:' "$build/CMakeCache.txt" | cut -d= -f2)
 [[ -f "$prefix/$libdir/libPoker.so" ]] || fail "libPoker.so is not in $prefix/$libdir"
-check_installed "$prefix/share" "$prefix/bin"
+check_installed "$prefix/share" "$prefix/bin" "$prefix/$libdir"
 
 # 2. The Debian package, installed with its dependencies, started and removed.
 if [[ $(id -u) -ne 0 ]]; then
@@ -106,7 +111,7 @@ for needed in libqt6widgets6 libqt6network6 qt6-qpa-plugins qt6-translations-l10
     [[ "$depends" == *"$needed"* ]] || fail "$package does not depend on $needed: $depends"
 done
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$(realpath "$package")" >/dev/null
-check_installed /usr/share /usr/bin
+check_installed /usr/share /usr/bin "/usr/$libdir"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y zelmor >/dev/null
 [[ ! -e /usr/bin/zelmor ]] || fail "/usr/bin/zelmor is still there after the package was removed"
 echo "install-check: $(basename "$package") installed, started and removed"

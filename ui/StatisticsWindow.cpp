@@ -305,3 +305,8 @@ void StatisticsWindow::openJournal() {
     layout->addLayout(buttons);
     window->show();
 }
+
+// The module's entry point (see StatisticsModule.h), found by name when the window is first opened.
+extern "C" Q_DECL_EXPORT StatisticsPanel* MakeStatisticsPanel(QWidget* parent) {
+    return new StatisticsWindow(parent);
+}

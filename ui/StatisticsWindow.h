@@ -4,6 +4,8 @@
 // it writes nothing.
 #pragma once
 
+#include "ui/StatisticsModule.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,18 +16,19 @@ class QLineSeries;
 class QPushButton;
 class QTableWidget;
 
-class StatisticsWindow : public QDialog {
+class StatisticsWindow : public QDialog, public StatisticsPanel {
     Q_OBJECT
 public:
     explicit StatisticsWindow(QWidget* parent = nullptr);
 
+    QDialog* dialog() override { return this; }
     // The history file to read; empty when none is kept.
-    void setPath(const QString& path);
+    void setPath(const QString& path) override;
     // Reads the file again, keeping the chosen match (or the newest when none was chosen).
-    void refresh();
+    void refresh() override;
     // A deal was stored: the list of matches and the chart follow it; the figures over every match
     // wait for the next refresh, so a long history costs the table nothing per deal.
-    void followDeal();
+    void followDeal() override;
 
     QTableWidget* figures() const { return figures_; }
     QTableWidget* matchList() const { return matches_; }

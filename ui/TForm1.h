@@ -19,6 +19,7 @@ class Game;
 class JournalWindow;
 class QAction;
 class QActionGroup;
+class QDialog;
 class QFocusFrame;
 class QFrame;
 class QLabel;
@@ -28,7 +29,7 @@ class QStatusBar;
 class TAboutBox;
 class ComputerPartner;
 class HistorySession;
-class StatisticsWindow;
+class StatisticsPanel;
 class TCard;
 class TConnectDlg;
 class TNastDlg;
@@ -95,7 +96,7 @@ public:
     // The history of matches: the statistics window reads it, the menu turns its recording on and
     // off, and its faults are shown without holding up play. None by default.
     void setHistory(HistorySession* history);
-    StatisticsWindow* statistics();
+    QDialog* statistics();                  // made on first use; null when its module cannot be loaded
     void showStatistics();                  // "Статистика"
     void setHistoryRecorded(bool recorded); // "Записывать историю", kept in the settings file
     // The computer's level names as zelmor-bot and the settings file know them; -1 for another name.
@@ -202,7 +203,7 @@ private:
     ComputerPartner* computer_ = nullptr;
     JournalWindow* journal_ = nullptr;
     HistorySession* history_ = nullptr;
-    StatisticsWindow* statistics_ = nullptr;
+    StatisticsPanel* statistics_ = nullptr;
     QAction* Statistics1 = nullptr; // "Статистика"
     QAction* History1 = nullptr;    // "Записывать историю"
     int computerOnStart_ = -1;

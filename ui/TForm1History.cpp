@@ -4,10 +4,11 @@
 
 #include "game/history/HistorySession.h"
 #include "ui/JournalWindow.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/StatisticsModule.h"
 #include "ui/settings/SettingsFile.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -50,22 +51,31 @@ void TForm1::setHistory(HistorySession* history) {
     connect(history_, &HistorySession::summary, this,
             [this](const QString& text) { journal()->addLine(text); });
     connect(history_, &HistorySession::dealStored, this, [this] {
-        if (statistics_ && statistics_->isVisible()) statistics_->followDeal();
+        if (statistics_ && statistics_->dialog()->isVisible()) statistics_->followDeal();
     });
     if (statistics_) statistics_->setPath(history_->path());
 }
 
-StatisticsWindow* TForm1::statistics() {
+QDialog* TForm1::statistics() {
     if (!statistics_) {
-        statistics_ = new StatisticsWindow(this);
+        QString error;
+        const MakeStatisticsPanelFunction make = LoadStatisticsModule(StatisticsModuleFolders(), &error);
+        if (!make) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("zelmor", "Статистика не открывается: %1").arg(error));
+            return nullptr;
+        }
+        statistics_ = make(this);
         statistics_->setPath(history_ ? history_->path() : QString());
     }
-    return statistics_;
+    return statistics_->dialog();
 }
 
 void TForm1::showStatistics() {
-    StatisticsWindow* window = statistics();
-    window->refresh();
+    QDialog* window = statistics();
+    if (!window) return;
+    statistics_->refresh();
     window->show();
     window->raise();
     window->activateWindow();

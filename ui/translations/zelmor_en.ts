@@ -149,6 +149,14 @@
 <context>
     <name>zelmor</name>
     <message>
+        <source>%1 не найден (искали: %2)</source>
+        <translation>%1 was not found (looked for: %2)</translation>
+    </message>
+    <message>
+        <source>Статистика не открывается: %1</source>
+        <translation>The statistics cannot be opened: %1</translation>
+    </message>
+    <message>
         <source>Соединились. Ждем инициализации...</source>
         <translation>Connected. Waiting for the settings...</translation>
     </message>
