@@ -380,6 +380,7 @@ bool TForm1::event(QEvent* event) {
 void TForm1::runStartSequenceOnce() {
     if (started_) return;
     started_ = true;
+    emit starting();
     // The dialogs are made here rather than before the first show, so that the window appears
     // without waiting for them; they exist before the start sequence can open any of them.
     createDialogs();

@@ -161,6 +161,11 @@ public:
     void processEvents() override;
     void sleep(int milliseconds) override;
 
+signals:
+    // Once, when the start sequence begins (after the table's first paint), before the dialogs are
+    // made: what the table does not need to appear, such as the history's store, is made here.
+    void starting();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

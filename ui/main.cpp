@@ -176,13 +176,18 @@ int main(int argc, char* argv[]) {
     Game game(form, form);
     game.setPort(port);
     form.setGame(&game);
-    HistorySession matches(game, history.path);
-    form.setHistory(&matches);
+    // The history's store (its file and its writer thread) opens once the table has been painted,
+    // before the start sequence: nothing of a match can happen before then.
+    std::optional<HistorySession> matches;
+    QObject::connect(&form, &TForm1::starting, &form, [&] {
+        matches.emplace(game, history.path);
+        form.setHistory(&*matches);
+    });
     if (computer >= 0) form.playComputerOnStart(computer);
 
     form.show(); // the start sequence runs once the table has been painted
     const int result = app.exec();
-    matches.close();
+    if (matches) matches->close();
     form.setHistory(nullptr);
     form.setGame(nullptr); // the game goes first; nothing may reach it while the window goes
     return result;

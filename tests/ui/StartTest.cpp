@@ -19,6 +19,18 @@ public:
     bool painted = false;
     bool dialogMade = false;
     bool paintedBeforeDialog = false;
+    int startings = 0; // TForm1::starting
+    bool paintedBeforeStarting = false;
+    bool dialogBeforeStarting = false;
+
+    void watch(TForm1& form) {
+        form.installEventFilter(this);
+        connect(&form, &TForm1::starting, this, [this] {
+            ++startings;
+            paintedBeforeStarting = painted;
+            dialogBeforeStarting = dialogMade;
+        });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -38,29 +50,37 @@ protected:
 TEST(TableStart, PaintsTheTableBeforeMakingTheDialogs) {
     TForm1 form;
     StartWatch watch;
-    form.installEventFilter(&watch);
+    watch.watch(form);
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TConnectDlg*>() != nullptr; }));
     EXPECT_TRUE(watch.dialogMade);
     EXPECT_TRUE(watch.paintedBeforeDialog);
+    // The history's store is made on starting: after the paint, before any dialog.
+    EXPECT_EQ(watch.startings, 1);
+    EXPECT_TRUE(watch.paintedBeforeStarting);
+    EXPECT_FALSE(watch.dialogBeforeStarting);
 }
 
 TEST(TableStart, StartsAlsoWhenTheWindowIsNeverPainted) {
     TForm1 form;
     StartWatch watch;
     watch.swallowPaints = true;
-    form.installEventFilter(&watch);
+    watch.watch(form);
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.findChild<TConnectDlg*>() != nullptr; }));
+    EXPECT_EQ(watch.startings, 1);
 }
 
 TEST(TableStart, AGrabOfTheHiddenWindowStartsNothing) {
     TForm1 form;
+    StartWatch watch;
+    watch.watch(form);
     (void)form.grab();      // paints the window without showing it
     bool markerRan = false; // queued behind anything the paint queued
     QTimer::singleShot(0, &form, [&] { markerRan = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return markerRan; }));
     EXPECT_EQ(form.findChild<TConnectDlg*>(), nullptr);
+    EXPECT_EQ(watch.startings, 0);
 }
 
 } // namespace
