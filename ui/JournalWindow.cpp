@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 JournalWindow::JournalWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -43,29 +43,42 @@ void JournalWindow::addEvent(const MatchEvent& event) {
 }
 
 void JournalWindow::addLine(const QString& line) {
-    // Appending moves no caret or selection the player has made.
-    QTextCursor end(view_->document());
-    end.movePosition(QTextCursor::End);
-    if (!view_->document()->isEmpty()) end.insertBlock();
-    end.insertText(line);
+    lines_ << line;
+    // Laying a line out in the view costs more than the rest of a chat's round trip: a hidden
+    // journal only keeps it, and the view takes it when the window is shown.
+    if (isVisible()) showNewLines();
     emit lineAdded(line);
 }
 
+void JournalWindow::showNewLines() {
+    if (shownLines_ == lines_.size()) return;
+    // Appending moves no caret or selection the player has made.
+    QTextCursor end(view_->document());
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    for (; shownLines_ < lines_.size(); ++shownLines_) {
+        if (shownLines_ > 0) end.insertBlock();
+        end.insertText(lines_[shownLines_]);
+    }
+    end.endEditBlock();
+}
+
 QStringList JournalWindow::lines() const {
-    QStringList all;
-    if (view_->document()->isEmpty()) return all;
-    for (QTextBlock block = view_->document()->begin(); block.isValid(); block = block.next())
-        all << block.text();
-    return all;
+    return lines_;
 }
 
 int JournalWindow::lineCount() const {
-    return view_->document()->isEmpty() ? 0 : view_->document()->blockCount();
+    return static_cast<int>(lines_.size());
 }
 
 void JournalWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     emit closedByPlayer();
+}
+
+void JournalWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showNewLines(); // the view is shown by now, so it scrolls with its real size
 }
 
 void JournalWindow::keyPressEvent(QKeyEvent* event) {

@@ -166,4 +166,36 @@ TEST_F(Journal, ReadOnlyCopyableAndFollowsTheNewestLine) {
     EXPECT_EQ(window.lines(), added) << "nothing typed or cut changes the journal";
 }
 
+TEST_F(Journal, LinesThatCameWhileHiddenAreThereWhenShown) {
+    JournalWindow window;
+    QStringList added;
+    const auto add = [&](int count) {
+        for (int k = 0; k < count; ++k) {
+            added << QStringLiteral("Строка %1").arg(added.size() + 1);
+            window.addLine(added.back());
+        }
+    };
+    add(150); // never shown yet
+    EXPECT_EQ(window.lines(), added);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPlainTextEdit* view = window.view();
+    EXPECT_EQ(view->toPlainText(), added.join('\n'));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = view->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the newest line is in view";
+
+    add(3); // shown: at once
+    EXPECT_EQ(view->toPlainText(), added.join('\n'));
+    window.hide();
+    add(40); // hidden again
+    EXPECT_EQ(window.lineCount(), added.size());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(view->toPlainText(), added.join('\n'));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "still following the newest line";
+}
+
 } // namespace
