@@ -73,8 +73,9 @@ BotCommandLine ParseBotCommandLine(const QStringList& arguments) {
                                   QStringLiteral("N"));
     const QCommandLineOption think(QStringLiteral("think-ms"),
                                    QStringLiteral("Pause before each move, so a person can follow "
-                                                  "(default 700; 0 for matches between programs)."),
-                                   QStringLiteral("MS"), QStringLiteral("700"));
+                                                  "(default %1; 0 for matches between programs).")
+                                       .arg(strategy::DefaultThinkMs),
+                                   QStringLiteral("MS"), QString::number(strategy::DefaultThinkMs));
     const QCommandLineOption deals(QStringLiteral("deals"),
                                    QStringLiteral("Leaves after N deals (default: plays until the partner "
                                                   "leaves)."),

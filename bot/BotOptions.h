@@ -1,6 +1,7 @@
 // The command line of zelmor-bot.
 #pragma once
 
+#include "game/play/Game.h"
 #include "game/strategy/Player.h"
 
 #include <QString>
@@ -11,14 +12,14 @@
 struct BotOptions {
     bool serve = false;
     QString host; // --connect HOST
-    quint16 port = 998;
+    quint16 port = Game::DefaultPort;
     strategy::Level level = strategy::Level::Middle;
     std::uint64_t seed = 0;
     bool seeded = false;
-    int thinkMs = 700;
+    int thinkMs = strategy::DefaultThinkMs;
     int deals = 0; // leave after this many deals; 0 plays on until the partner leaves
     // The settings dialog's items when hosting: "Кол-во ставок", "Выдавать по", "Игра", "Сортировка".
-    std::array<int, 4> settings{0, 2, 0, 0};
+    SettingsSelection settings = DefaultSettingsSelection;
     QString history;      // the history file; empty with --no-history
     bool journal = false; // --journal: the match's journal on standard output
 };

@@ -11,13 +11,8 @@ using strategy::Action;
 
 // The announced action behind an action code of the game.
 Action ActionOfCode(std::uint8_t code) {
+    if (code >= acRaise && code <= acRaiseLast) return Action::Raise;
     switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-        return Action::Raise;
     case acStand:
     case acBothStandEnd:
     case acBothStandShow:
@@ -176,7 +171,7 @@ void BotSeat::act(Due now) {
 void BotSeat::pressBet(const strategy::Bet& bet) {
     switch (bet.action) {
     case Action::Raise:
-        game_.Button5Click(1); // shows the stake group
+        game_.Button5Click(TagRaise); // shows the stake group
         if (!table_.isClosed() && table_.stakeShown()) game_.RadioGroup1Click(bet.raiseSteps - 1);
         break;
     case Action::Stand:
@@ -184,7 +179,7 @@ void BotSeat::pressBet(const strategy::Bet& bet) {
         game_.Button5Click(table_.standTag()); // Button6 carries its face's tag
         break;
     case Action::Pass:
-        game_.Button5Click(3);
+        game_.Button5Click(TagPass);
         break;
     case Action::None:
         break;

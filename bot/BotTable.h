@@ -17,9 +17,9 @@ public:
     // The seat's answers: how the connect dialog and the match settings dialog are gone through, and
     // the two questions of a ruined match. Set by the seat before the game starts.
     struct Answers {
-        bool serve = false;                         // be the server, else the client
-        QString host = QStringLiteral("127.0.0.1"); // the client connects here
-        SettingsSelection settings{0, 2, 0, 0};     // items of the settings dialog's four groups
+        bool serve = false;                                    // be the server, else the client
+        QString host = QStringLiteral("127.0.0.1");            // the client connects here
+        SettingsSelection settings = DefaultSettingsSelection; // items of the settings dialog's four groups
         std::function<bool()> offerRestart;  // "Предложишь сыгрануть еще разок ?"
         std::function<bool()> acceptRestart; // "... Начнем ?"
     };
@@ -41,7 +41,7 @@ public:
     HandCodes partnerRowShown() const;
     const Buttons& buttons() const { return buttons_; }
     bool dealEnabled() const { return dealEnabled_; }
-    int standTag() const { return standTag_; } // 2 stand ("Стою"), 22 call ("Равняю")
+    int standTag() const { return standTag_; } // TagStand ("Стою") or TagCall ("Равняю")
     bool stakeShown() const { return stakeShown_; }
     std::int32_t ownMoney() const { return ownMoney_; }
     std::int32_t partnerMoney() const { return partnerMoney_; }
@@ -100,7 +100,7 @@ private:
     std::array<CardSide, 5> ownSides_{}, partnerSides_{};
     Buttons buttons_ = Buttons::DealOnly; // the window's bar before the start sequence
     bool dealEnabled_ = true;
-    int standTag_ = 2;
+    int standTag_ = TagStand;
     bool stakeShown_ = false;
     std::int32_t ownMoney_ = 0, partnerMoney_ = 0, bank_ = 0;
     Turn turn_ = Turn::None;

@@ -3,6 +3,8 @@
 // window, and its end, expected or not, is seen from here.
 #pragma once
 
+#include "game/strategy/Player.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -32,6 +34,6 @@ signals:
 private:
     QProcess process_;
     QString program_;
-    int thinkMs_ = 700;
+    int thinkMs_ = strategy::DefaultThinkMs;
     bool expectingEnd_ = false;
 };

@@ -11,9 +11,12 @@
 #pragma once
 
 #include "game/rules/CardSlot.h"
+#include "game/rules/Packet.h"
+#include "game/rules/Stakes.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -50,7 +53,7 @@ enum class Row : std::uint8_t { Bottom = 1, Top = 2 };
 
 // The Tag of each bet button, which its click hands to Game::Button5Click. The stand button shows
 // either face: stand, or call a pending raise.
-enum BetTag : int { TagRaise = 1, TagStand = 2, TagPass = 3, TagCall = 22 };
+enum BetTag : int { TagRaise = 1, TagStand = 2, TagPass = 3, TagCall = acCall };
 
 // The lines of text on the table.
 enum class TableText {
@@ -102,6 +105,14 @@ public:
 // The match settings as the settings dialog shows them. selection holds the chosen item of each
 // group, -1 for none: [0] "Кол-во ставок", [1] "Выдавать по", [2] "Игра", [3] "Сортировка".
 using SettingsSelection = std::array<int, 4>;
+// What the dialog shows before a first match: the default raise limit and starting money, the
+// jokers in and the hands sorted (the "Игра" and "Сортировка" groups list on first, then off).
+inline constexpr SettingsSelection DefaultSettingsSelection = {
+    static_cast<int>(std::find(RaiseLimits.begin(), RaiseLimits.end(), DefaultRaiseLimit) -
+                     RaiseLimits.begin()),
+    static_cast<int>(std::find(StartMoneys.begin(), StartMoneys.end(), DefaultStartMoney) -
+                     StartMoneys.begin()),
+    0, 0};
 
 class MatchSetup {
 public:

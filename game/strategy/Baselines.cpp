@@ -4,7 +4,8 @@ namespace strategy {
 
 Bet legalize(const SeatView& view, Bet wanted) {
     if (isLegal(view, wanted)) return wanted;
-    if (wanted.action == Action::Raise && view.canRaise) return Bet::raise(wanted.raiseSteps < 1 ? 1 : 5);
+    if (wanted.action == Action::Raise && view.canRaise)
+        return Bet::raise(wanted.raiseSteps < acRaise ? acRaise : acRaiseLast);
     if (view.canStandOrCall) return view.pending > 0 ? Bet::call() : Bet::stand();
     if (view.canPass) return Bet::pass();
     if (view.canRaise) return Bet::raise(1);

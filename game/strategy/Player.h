@@ -24,6 +24,12 @@ enum class Level : std::uint8_t {
     Strong,     // "Мастер"
 };
 
+// The levels a person chooses from, in the order the window lists them.
+inline constexpr Level ComputerLevels[] = {Level::Easy, Level::Middle, Level::Strong};
+
+// The pause before each move of the computer, so that a person can follow (0 between programs).
+inline constexpr int DefaultThinkMs = 700;
+
 inline constexpr Level AllLevels[] = {Level::Random, Level::AlwaysCall, Level::Easy, Level::Middle,
                                       Level::Strong};
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/rules/CardSlot.h"
+#include "game/rules/Packet.h"
 
 #include <array>
 #include <cstdint>
@@ -82,11 +83,11 @@ struct Bet {
         case Action::Raise:
             return raiseSteps;
         case Action::Stand:
-            return 6;
+            return acStand;
         case Action::Pass:
-            return 7;
+            return acPass;
         case Action::Call:
-            return 22;
+            return acCall;
         case Action::None:
             break;
         }
@@ -101,7 +102,7 @@ struct Bet {
 constexpr bool isLegal(const SeatView& view, const Bet& bet) {
     switch (bet.action) {
     case Action::Raise:
-        return view.canRaise && bet.raiseSteps >= 1 && bet.raiseSteps <= 5;
+        return view.canRaise && bet.raiseSteps >= acRaise && bet.raiseSteps <= acRaiseLast;
     case Action::Stand:
         return view.canStandOrCall && view.pending == 0;
     case Action::Call:

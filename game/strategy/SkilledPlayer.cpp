@@ -1,5 +1,6 @@
 #include "game/strategy/SkilledPlayer.h"
 
+#include "game/rules/Stakes.h"
 #include "game/strategy/Baselines.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ Bet SkilledPlayer::open(const SeatView& view, double chance) {
         // and whenever its giving up pays for the raises it calls.
         const int round = view.afterDraw ? 1 : 0;
         const int steps = raiseSize(0.6 + 0.3 * random_.unit());
-        const double raise = steps * 5.0;
+        const double raise = steps * double{RaiseStep};
         const double balanced = raise / (view.bank + 2 * raise);
         const double valueShare = 1 - threshold, bluffShare = view.afterDraw ? 0.3 : 0.25;
         const double folds = model_.foldToRaise(round);

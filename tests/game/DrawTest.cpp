@@ -16,7 +16,7 @@ protected:
     Copy& server = copies.server;
     Copy& client = copies.client;
 
-    void start(std::array<int, 4> settings = {0, 2, 0, 0}) {
+    void start(SettingsSelection settings = DefaultSettingsSelection) {
         ASSERT_TRUE(copies.setUp(settings));
         ASSERT_TRUE(copies.deal(DeckStartingWith(Dealt)));
         Raise(server, client, 0);

@@ -21,7 +21,7 @@ public:
     QStringList messages; // every text the message line showed, in order
     bool dealEnabled = true;
     QString standCaption = QStringLiteral("Стоять");
-    int standTag = 2;
+    int standTag = TagStand;
     bool stakeShown = false;
     std::array<std::uint8_t, 10> sides{};
     std::array<CardCode, 10> codes{};
@@ -42,7 +42,7 @@ public:
     QString connectText = QStringLiteral("Выберите режим игры");
     bool okEnabled = false, serverButton = true, clientButton = true, addressHidden = false, accepted = false;
     std::function<bool()> connectScript;
-    std::array<int, 4> settingsAnswer{0, 2, 0, 0};
+    SettingsSelection settingsAnswer = DefaultSettingsSelection;
     std::array<int, 4> settingsShown{};
     bool settingsOk = true;
     bool settingsRead = false;

@@ -51,7 +51,7 @@ public:
 
     // Connects both copies and runs both start sequences; the server's settings dialog answers
     // with the given selection (or Cancel when settingsOk is false).
-    bool setUp(std::array<int, 4> settings = {0, 2, 0, 0}, bool settingsOk = true);
+    bool setUp(SettingsSelection settings = DefaultSettingsSelection, bool settingsOk = true);
     // Deals from a fixed deck and waits until the client shows its hand.
     bool deal(const std::array<CardCode, DeckSize>& deck);
     // Waits until nothing more is in flight between the two copies.

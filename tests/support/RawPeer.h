@@ -57,7 +57,7 @@ public:
     RawPeer peer;
     // Runs the server's start sequence with the given answer to its settings dialog; the peer then
     // holds the pkSettings record and has sent nothing.
-    bool connect(std::array<int, 4> settings = {0, 2, 0, 0});
+    bool connect(SettingsSelection settings = DefaultSettingsSelection);
     // connect(), then pkReady: the server may deal.
     bool setUp() override;
     QTcpSocket* socket() override { return &peer.socket; }
