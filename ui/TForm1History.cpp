@@ -42,6 +42,7 @@ void TForm1::setHistory(HistorySession* history) {
         // One box per fault, not modal: the deal goes on under it.
         auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("HistoryProblem"));
+        box->setTextFormat(Qt::PlainText); // it names a path, which may hold anything
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
         box->setWindowModality(Qt::NonModal);
