@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 SqliteHistory::SqliteHistory(const QString& path, int busyTimeout, QObject* parent)
     : QObject(parent), path_(path), writer_(new HistoryWriter(path, busyTimeout)) {
     thread_.setObjectName(QStringLiteral("history"));
@@ -14,6 +17,12 @@ SqliteHistory::SqliteHistory(const QString& path, int busyTimeout, QObject* pare
     });
     connect(writer_, &HistoryWriter::dealStored, this, &SqliteHistory::dealStored);
     thread_.start(QThread::LowPriority);
+#ifdef __linux__
+    // Qt's low priority means nothing to Linux's normal scheduler: the writer's thread takes the
+    // lowest share of the processor instead, so on a busy machine the table's thread goes first,
+    // and the writer still gets its turn (a deal is a fraction of a millisecond of its work).
+    QMetaObject::invokeMethod(writer_, [] { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19); });
+#endif
 }
 
 SqliteHistory::~SqliteHistory() {
