@@ -21,13 +21,17 @@ Game::Game(Table& view, MatchSetup& matchSetup, QObject* parent)
     connect(&net, &Link::failed, this, &Game::onSocketError);
     connect(&net, &Link::partnerClosed, this, &Game::onPartnerClosed);
     connect(&net, &Link::connected, this, [this] {
-        if (!closing_)
-            setup.connectStatus(QCoreApplication::translate("zelmor", "Соединились. Ждем инициализации..."));
+        if (closing_) return;
+        setup.connectStatus(QCoreApplication::translate("zelmor", "Соединились. Ждем инициализации..."));
+        setup.connectOutcome({ConnectOutcome::Kind::Connected, ConnectOutcome::Refusal::None,
+                              net.partnerAddress(), net.partnerPort()});
     });
     connect(&net, &Link::partnerAccepted, this, [this] {
         if (closing_) return;
         setup.connectStatus(QCoreApplication::translate("zelmor", "Клиент зацепился. Дави OK."));
         setup.setConnectOkEnabled(true);
+        setup.connectOutcome({ConnectOutcome::Kind::PartnerArrived, ConnectOutcome::Refusal::None,
+                              net.partnerAddress(), net.partnerPort()});
     });
 }
 

@@ -36,6 +36,8 @@ public:
     static constexpr quint16 DefaultPort = 998;
     void setPort(quint16 port) { port_ = port; }
     quint16 port() const { return port_; }
+    // The port as the player typed it: taken when it is one, refused with a box that says why.
+    bool choosePort(const QString& text);
 
     // Test seams: the shuffle of the 54-card deck and the remark number 0..99.
     void setShuffle(std::function<void(std::uint8_t* deck)> shuffle);

@@ -1,6 +1,7 @@
 // Start of a copy, the connect dialog, the match settings, and leaving.
 #include "game/play/Game.h"
 
+#include "game/play/ServerAddress.h"
 #include "game/rules/Stakes.h"
 
 #include <QCoreApplication>
@@ -45,12 +46,34 @@ void Game::ConnectServerClick() {
     setup.setModeButtonsEnabled(false, false);
     QString error;
     if (!net.listen(port_, &error, listenAddress_)) {
+        ConnectOutcome refused{
+            ConnectOutcome::Kind::ListenRefused, ConnectOutcome::Refusal::Other, {}, port_};
+        if (net.listenError() == QAbstractSocket::SocketAccessError)
+            refused.refusal = ConnectOutcome::Refusal::NeedsPrivilege;
+        else if (net.listenError() == QAbstractSocket::AddressInUseError)
+            refused.refusal = ConnectOutcome::Refusal::PortInUse;
         table.socketError(QString(), error);
+        // Nothing listens: the player may choose another port, or the other mode.
+        if (closing_) return;
+        setup.setModeButtonsEnabled(true, true);
+        setup.connectOutcome(refused);
         return;
     }
     setup.hideServerAddress();
     setup.connectStatus(QCoreApplication::translate("zelmor", "Ждем клиента..."));
     gs.IsServer = 1;
+    setup.connectOutcome(
+        {ConnectOutcome::Kind::Listening, ConnectOutcome::Refusal::None, {}, net.serverPort()});
+}
+
+bool Game::choosePort(const QString& text) {
+    quint16 port = 0;
+    if (!ParsePort(text, &port)) {
+        table.information(PortRefusal(text));
+        return false;
+    }
+    port_ = port;
+    return true;
 }
 
 void Game::StopServing() {
@@ -60,15 +83,19 @@ void Game::StopServing() {
 }
 
 void Game::ConnectClientClick(const QString& address) {
-    const QString host = address.trimmed();
-    if (host.isEmpty()) {
-        table.information(QCoreApplication::translate("zelmor", "Введите адрес сервера или имя хоста."));
+    const ServerAddress server = ParseServerAddress(address, port_);
+    if (!server.ok()) {
+        table.information(server.error);
+        setup.connectOutcome(
+            {ConnectOutcome::Kind::AddressRefused, ConnectOutcome::Refusal::None, server.host, server.port});
         return;
     }
     setup.setModeButtonsEnabled(false, false);
-    net.connectTo(host, port_);
+    net.connectTo(server.host, server.port);
     setup.connectStatus(QCoreApplication::translate("zelmor", "Пытаемся соединиться..."));
     gs.IsServer = 0;
+    setup.connectOutcome(
+        {ConnectOutcome::Kind::Dialling, ConnectOutcome::Refusal::None, server.host, server.port});
 }
 
 void Game::ConnectOkClick() {
@@ -204,6 +231,7 @@ void Game::onSocketError(Link::Operation operation, const QString& report) {
     if (operation == Link::Operation::Connect) {
         setup.setModeButtonsEnabled(false, true);
         setup.connectStatus(QCoreApplication::translate("zelmor", "Соединиться не удалось."));
+        setup.connectOutcome({ConnectOutcome::Kind::ConnectFailed, ConnectOutcome::Refusal::None, {}, 0});
         return;
     }
     connectionEnded();

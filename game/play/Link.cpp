@@ -75,6 +75,14 @@ quint16 Link::serverPort() const {
     return server ? server->serverPort() : 0;
 }
 
+QAbstractSocket::SocketError Link::listenError() const {
+    return server && !server->isListening() ? server->serverError() : QAbstractSocket::UnknownSocketError;
+}
+
+quint16 Link::partnerPort() const {
+    return socket ? socket->peerPort() : 0;
+}
+
 void Link::connectTo(const QString& address, quint16 port) {
     if (server) server->close();
     if (socket) {

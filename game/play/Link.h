@@ -11,6 +11,7 @@
 
 #include "game/rules/Packet.h"
 
+#include <QAbstractSocket>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHostAddress>
@@ -38,6 +39,10 @@ public:
     bool listen(quint16 port, QString* error, const QHostAddress& address);
     bool listen(quint16 port, QString* error);
     quint16 serverPort() const;
+    // Why the last listen failed (QAbstractSocket::UnknownSocketError when it did not).
+    QAbstractSocket::SocketError listenError() const;
+    // The port of the partner connection's far end (0 while there is none).
+    quint16 partnerPort() const;
     // Client role: a non-blocking connect; the outcome arrives as connected() or failed().
     void connectTo(const QString& address, quint16 port);
     // Closes the partner connection, the client socket and the listening socket. Bytes already

@@ -102,6 +102,24 @@ public:
     virtual void closeWindow() = 0;
 };
 
+// What became of a press of «Быть сервером» or «Быть клиентом», and of the connection it opened.
+struct ConnectOutcome {
+    enum class Kind {
+        Listening,      // the server listens on port
+        ListenRefused,  // it could not (see refusal); any mode may be chosen again
+        Dialling,       // the client connects to host, port
+        AddressRefused, // the typed address or port was not understood; the game said why
+        Connected,      // the client's connection to host, port is open
+        PartnerArrived, // the server accepted its partner, who came from host, port
+        ConnectFailed,  // the client's connect to host, port failed; it may try again
+    };
+    enum class Refusal { None, NeedsPrivilege, PortInUse, Other };
+    Kind kind = Kind::Listening;
+    Refusal refusal = Refusal::None;
+    QString host;
+    quint16 port = 0;
+};
+
 // The match settings as the settings dialog shows them. selection holds the chosen item of each
 // group, -1 for none: [0] "Кол-во ставок", [1] "Выдавать по", [2] "Игра", [3] "Сортировка".
 using SettingsSelection = std::array<int, 4>;
@@ -126,6 +144,8 @@ public:
     virtual void setModeButtonsEnabled(bool server, bool client) { (void)server, (void)client; }
     virtual void hideServerAddress() {}
     virtual void acceptConnectDialog() {} // closes it with OK
+    // Each step of the connection while the connect dialog is open, as it happens.
+    virtual void connectOutcome(const ConnectOutcome& outcome) { (void)outcome; }
 
     // The server's match settings dialog. The selection comes in preselected and goes back as the
     // player left it; false when closed without OK, and the match keeps the preselected settings.

@@ -133,7 +133,7 @@ TEST(Setup, CancelBeforeAnythingIsConnectedEndsTheProgram) {
     client.game.FormCloseQuery(); // a later close sends nothing and does not crash
 }
 
-TEST(Setup, TakenPortLeavesOnlyCancel) {
+TEST(Setup, TakenPortLeavesTheDialogUsable) {
     QTcpServer holder;
     ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
     Copy server;
@@ -141,8 +141,8 @@ TEST(Setup, TakenPortLeavesOnlyCancel) {
     server.game.ConnectServerClick();
     ASSERT_EQ(server.table.errors.size(), 1);
     EXPECT_TRUE(server.table.errors[0].contains(QString::number(holder.serverPort())));
-    EXPECT_FALSE(server.table.serverButton);
-    EXPECT_FALSE(server.table.clientButton);
+    EXPECT_TRUE(server.table.serverButton); // another port may be typed, or the other mode chosen
+    EXPECT_TRUE(server.table.clientButton);
     EXPECT_EQ(server.table.connectText, QStringLiteral("Выберите режим игры"));
 }
 

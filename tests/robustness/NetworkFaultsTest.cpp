@@ -263,15 +263,28 @@ TEST(SecondClient, IsTurnedAwayAndTheGameGoesOn) {
     EXPECT_EQ(copies.server.gs().Bank, copies.client.gs().Bank);
 }
 
-// Being the server on a port that cannot be opened: the message says why, only Cancel is left.
-void ExpectCannotListen(Copy& copy, const QString& reason) {
+// Being the server on a port that cannot be opened: the message says why, and the dialog stays
+// usable: either mode may be chosen again, and another port opens.
+void ExpectCannotListen(Copy& copy, const QString& reason, ConnectOutcome::Refusal refusal) {
     copy.game.ConnectServerClick();
     ASSERT_EQ(copy.table.errors.size(), 1);
     EXPECT_TRUE(copy.table.errors.front().contains(reason)) << copy.table.errors.front().toStdString();
-    EXPECT_FALSE(copy.table.serverButton);
-    EXPECT_FALSE(copy.table.clientButton);
+    EXPECT_TRUE(copy.table.serverButton);
+    EXPECT_TRUE(copy.table.clientButton);
     EXPECT_EQ(copy.table.connectText, QStringLiteral("Выберите режим игры"));
     EXPECT_EQ(copy.gs().IsServer, 0);
+    ASSERT_EQ(copy.table.outcomes.size(), 1u);
+    EXPECT_EQ(copy.table.outcomes.back().kind, ConnectOutcome::Kind::ListenRefused);
+    EXPECT_EQ(copy.table.outcomes.back().refusal, refusal);
+
+    copy.game.setPort(0); // the system picks a free one
+    copy.game.ConnectServerClick();
+    EXPECT_EQ(copy.table.errors.size(), 1);
+    EXPECT_EQ(copy.table.connectText, QStringLiteral("Ждем клиента..."));
+    ASSERT_EQ(copy.table.outcomes.size(), 2u);
+    EXPECT_EQ(copy.table.outcomes.back().kind, ConnectOutcome::Kind::Listening);
+    EXPECT_NE(copy.table.outcomes.back().port, 0);
+    EXPECT_EQ(copy.table.outcomes.back().port, copy.game.link().serverPort());
     copy.game.ConnectCancel();
     EXPECT_TRUE(copy.table.ended);
 }
@@ -281,7 +294,7 @@ TEST(Ports, AlreadyTaken) {
     ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
     Copy copy;
     copy.game.setPort(holder.serverPort());
-    ExpectCannotListen(copy, QStringLiteral("Порт уже занят"));
+    ExpectCannotListen(copy, QStringLiteral("Порт уже занят"), ConnectOutcome::Refusal::PortInUse);
 }
 
 // Run through runuser as an ordinary user (see CMakeLists.txt); as root any port opens.
@@ -292,7 +305,7 @@ TEST(AsNormalUser, PortBelow1024) {
         GTEST_SKIP() << "this system lets everybody open port 998";
     Copy copy;
     copy.game.setPort(998);
-    ExpectCannotListen(copy, QStringLiteral("Порты ниже 1024"));
+    ExpectCannotListen(copy, QStringLiteral("Порты ниже 1024"), ConnectOutcome::Refusal::NeedsPrivilege);
 }
 
 } // namespace

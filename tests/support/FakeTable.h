@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class FakeTable : public Table, public MatchSetup {
 public:
@@ -42,6 +43,7 @@ public:
     QString connectText = QStringLiteral("Выберите режим игры");
     bool okEnabled = false, serverButton = true, clientButton = true, addressHidden = false, accepted = false;
     std::function<bool()> connectScript;
+    std::vector<ConnectOutcome> outcomes; // every step of the connection, in order
     SettingsSelection settingsAnswer = DefaultSettingsSelection;
     std::array<int, 4> settingsShown{};
     bool settingsOk = true;
@@ -79,6 +81,7 @@ public:
     }
     void hideServerAddress() override { addressHidden = true; }
     void acceptConnectDialog() override { accepted = true; }
+    void connectOutcome(const ConnectOutcome& outcome) override { outcomes.push_back(outcome); }
     bool runSettingsDialog(SettingsSelection& selection) override;
     void ReadSettings() override { settingsRead = true; }
     void closeWindow() override;
