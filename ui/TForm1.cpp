@@ -436,10 +436,38 @@ void TForm1::playComputer(int level) {
     // The partner runs on this machine: listen on loopback only, on a port the system picks.
     game_->setListenAddress(QHostAddress(QHostAddress::LocalHost));
     game_->setPort(0);
-    game_->ConnectServerClick();
-    if (!game_->state().IsServer) return; // listening failed, and the game said why
-    if (history_) history_->setComputer(QString::fromLatin1(ComputerLevelNames[level]));
-    computerPartner()->start(game_->link().serverPort(), QString::fromLatin1(ComputerLevelNames[level]));
+    computerLevel_ = level;
+    game_->ConnectServerClick(); // the partner starts once the game says it listens
+    computerLevel_ = -1;
+}
+
+void TForm1::connectOutcome(const ConnectOutcome& outcome) {
+    using Kind = ConnectOutcome::Kind;
+    QString error;
+    switch (outcome.kind) {
+    case Kind::Listening:
+        if (computerLevel_ >= 0) {
+            if (history_) history_->setComputer(QString::fromLatin1(ComputerLevelNames[computerLevel_]));
+            computerPartner()->start(outcome.port, QString::fromLatin1(ComputerLevelNames[computerLevel_]));
+            return;
+        }
+        SaveLastPort(SettingsPath(), outcome.port, &error); // a file that cannot be written keeps the old one
+        break;
+    case Kind::ListenRefused:
+        // The box said why: the port typed is ready to be typed over, and any mode may be chosen.
+        if (computerLevel_ < 0 && connectDlg_) connectDlg_->focusPort();
+        break;
+    case Kind::Dialling:
+        dialledPort_ = outcome.port;
+        break;
+    case Kind::Connected:
+        SaveLastPort(SettingsPath(), dialledPort_, &error);
+        break;
+    case Kind::AddressRefused:
+    case Kind::PartnerArrived:
+    case Kind::ConnectFailed:
+        break;
+    }
 }
 
 void TForm1::createDialogs() {
@@ -462,10 +490,12 @@ TConnectDlg* TForm1::connectDlg() {
     if (!connectDlg_) {
         connectDlg_ = new TConnectDlg(this);
         connect(connectDlg_, &TConnectDlg::serverClicked, this, [this] {
-            if (game_) game_->ConnectServerClick();
+            if (!game_ || !game_->choosePort(connectDlg_->portText())) return;
+            game_->setListenAddress(QHostAddress(QHostAddress::Any));
+            game_->ConnectServerClick();
         });
         connect(connectDlg_, &TConnectDlg::clientClicked, this, [this](const QString& address) {
-            if (game_) game_->ConnectClientClick(address);
+            if (game_ && game_->choosePort(connectDlg_->portText())) game_->ConnectClientClick(address);
         });
         connect(connectDlg_, &TConnectDlg::computerClicked, this, &TForm1::playComputer);
         connect(connectDlg_, &TConnectDlg::okClicked, this, [this] {

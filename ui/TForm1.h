@@ -153,6 +153,7 @@ public:
     void setModeButtonsEnabled(bool server, bool client) override;
     void hideServerAddress() override;
     void acceptConnectDialog() override;
+    void connectOutcome(const ConnectOutcome& outcome) override;
     bool runSettingsDialog(SettingsSelection& selection) override;
     void ReadSettings() override;
     // The settings file's problem at start, or none (an empty text).
@@ -212,6 +213,8 @@ private:
     QAction* Statistics1 = nullptr; // "Статистика"
     QAction* History1 = nullptr;    // "Записывать историю"
     int computerOnStart_ = -1;
+    int computerLevel_ = -1; // while the server starts listening for the computer partner
+    quint16 dialledPort_ = 0;
     WindowState own_;
     QColor tableColor_;
     QColor lastChosenColor_ = Qt::black;

@@ -277,6 +277,7 @@ void TForm1::socketError(const QString& message, const QString& report) {
 bool TForm1::runConnectDialog() {
     TConnectDlg* dialog = connectDlg();
     dialog->reset();
+    if (game_) dialog->setPort(game_->port());
     if (const int level = ComputerLevelOf(ReadComputerLevel(SettingsPath())); level >= 0)
         dialog->setComputerLevel(level);
     if (computerOnStart_ >= 0) {

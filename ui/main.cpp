@@ -29,7 +29,7 @@ enum class Start { Run, Done, BadOption };
 // while Qt's own options (-platform, -display ...) are still on the line, so it lets unknown options
 // by; the second pass sees the line without them.
 Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, int* computer,
-                      HistoryChoice* history) {
+                      HistoryChoice* history, bool* portGiven = nullptr) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Two-player five-card draw poker over TCP."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -77,6 +77,7 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
         std::fprintf(stderr, "zelmor: %s\n", qPrintable(error));
         return Start::BadOption;
     }
+    if (portGiven) *portGiven = parser.isSet(portOption);
 
     *computer = -1;
     if (parser.isSet(computerOption) && strict) {
@@ -165,7 +166,13 @@ int main(int argc, char* argv[]) {
     QApplication& app = *application;
     const StartupJob bus(ConnectSessionBus); // while the window is made
     QApplication::setStyle(new AppStyle(QApplication::style()));
-    if (ReadCommandLine(app.arguments(), true, &port, &computer, &history) != Start::Run) return 2;
+    bool portGiven = false;
+    if (ReadCommandLine(app.arguments(), true, &port, &computer, &history, &portGiven) != Start::Run)
+        return 2;
+    // The port field starts at --port, else at the port last used.
+    if (const InternetSettings internet = ReadInternetSettings(SettingsPath());
+        !portGiven && internet.lastPort)
+        port = internet.lastPort;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
     // Russian, or English for a system that asks for another language; Qt's own boxes follow.

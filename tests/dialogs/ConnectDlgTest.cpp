@@ -184,4 +184,16 @@ TEST_F(ConnectDlgTest, DialogsOwnControlsKeepTheirFocusOrder) {
     EXPECT_EQ(order.join(' ').toStdString(), "Button1 Button2 Edit1 OKBtn CancelBtn Button3 ComboBox1");
 }
 
+TEST_F(ConnectDlgTest, PortFieldIsReachedByTabAndByItsCaptionsKey) {
+    auto* port = child<QLineEdit>("Edit2");
+    EXPECT_EQ(child<QComboBox>("ComboBox1")->nextInFocusChain(), port);
+    EXPECT_EQ(child<QLabel>("Label3")->buddy(), port);
+    EXPECT_EQ(port->accessibleName(), QStringLiteral("Порт"));
+    // Its place is the status line's right end, inside the lower frame, clear of the address field.
+    EXPECT_GE(port->x(), child<QLabel>("Label3")->geometry().right());
+    EXPECT_GT(port->y(), child<QLineEdit>("Edit1")->geometry().bottom());
+    EXPECT_LE(port->geometry().bottom(), 9 + 114 - 2);
+    EXPECT_LE(port->geometry().right(), 8 + 297 - 2);
+}
+
 } // namespace

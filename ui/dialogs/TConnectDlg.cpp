@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,6 +54,16 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     Label2->setPalette(statusPalette);
     Label2->adjustSize();
 
+    // The port lies at the right end of the status line, which it leaves room for while a mode can
+    // be chosen; once a mode is chosen it goes out of the way of the longer status texts.
+    Label3 = AddLabel(this, "Label3", QCoreApplication::translate("Internet", "&Порт"), {0, 0});
+    Edit2 = AddEdit(this, "Edit2", QString(), {251, 99, 48, 21}); // the window puts the port in
+    Edit2->setMaxLength(5);
+    Edit2->setValidator(new QIntValidator(1, 65535, Edit2));
+    Edit2->setAccessibleName(QCoreApplication::translate("Internet", "Порт"));
+    Label3->setBuddy(Edit2);
+    Label3->move(Edit2->x() - 4 - Label3->width(), 103);
+
     OKBtn = AddButton(this, "OKBtn", QStringLiteral("OK"), {11, 127, 75, 25});
     OKBtn->setDefault(true);
     OKBtn->setEnabled(false);
@@ -64,6 +75,7 @@ TConnectDlg::TConnectDlg(QWidget* parent) : QDialog(parent) {
     // The dialog's own controls keep their order of focus; the computer's two come after them.
     setTabOrder(CancelBtn, Button3);
     setTabOrder(Button3, ComboBox1);
+    setTabOrder(ComboBox1, Edit2); // the port after them; its caption's shortcut reaches it too
     connect(OKBtn, &QPushButton::clicked, this, &TConnectDlg::okClicked);
     connect(CancelBtn, &QPushButton::clicked, this, &TConnectDlg::reject);
 }
@@ -84,6 +96,8 @@ void TConnectDlg::setModeButtonsEnabled(bool server, bool client) {
     Button2->setEnabled(client);
     Button3->setEnabled(server); // playing the computer makes this side the server
     ComboBox1->setEnabled(server);
+    Label3->setVisible(server || client);
+    Edit2->setVisible(server || client);
 }
 
 void TConnectDlg::hideAddress() {
@@ -109,6 +123,19 @@ int TConnectDlg::computerLevel() const {
 
 void TConnectDlg::setComputerLevel(int level) {
     if (level >= 0 && level < ComboBox1->count()) ComboBox1->setCurrentIndex(level);
+}
+
+QString TConnectDlg::portText() const {
+    return Edit2->text().trimmed();
+}
+
+void TConnectDlg::setPort(quint16 port) {
+    Edit2->setText(QString::number(port));
+}
+
+void TConnectDlg::focusPort() {
+    Edit2->setFocus(Qt::OtherFocusReason);
+    Edit2->selectAll();
 }
 
 QString TConnectDlg::address() const {

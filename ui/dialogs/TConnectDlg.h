@@ -23,6 +23,10 @@ public:
     void reset();        // the state at opening; the address typed stays
 
     QString address() const; // the address field, trimmed
+    // The port field "Порт", as typed; both roles use it. Shown while a mode can be chosen.
+    QString portText() const;
+    void setPort(quint16 port);
+    void focusPort(); // the port typed is selected, ready to be typed over
 
     // The computer partner's level: 0 "Новичок", 1 "Игрок", 2 "Мастер".
     int computerLevel() const;
@@ -52,6 +56,8 @@ private:
     QLabel* Label1;
     QLineEdit* Edit1;
     QLabel* Label2;
+    QLabel* Label3;   // "Порт"
+    QLineEdit* Edit2; // the port, at the status line's right end
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     bool cancelReported = false;

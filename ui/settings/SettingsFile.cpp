@@ -31,6 +31,10 @@ constexpr const char* KeyComputerLevel = "Level";
 // Whether the match journal's window is open, likewise in a section of its own.
 constexpr const char* JournalSection = "Journal";
 constexpr const char* KeyJournalShown = "Shown";
+constexpr const char* InternetSection = "Internet";
+constexpr const char* KeyLastPort = "Port";
+constexpr const char* KeyPortMapping = "PortMapping";
+constexpr const char* KeyMappingLease = "MappingLease";
 constexpr const char* KeyDeskColor = "DeskColor";
 constexpr const char* KeyBackIndex = "BGround";
 constexpr const char* KeyDeskPicture = "DeskTop";
@@ -100,8 +104,9 @@ bool LoadIni(CSimpleIniA& ini, const QByteArray& bytes) {
 }
 
 // The value of a key as a decimal integer; nothing for a missing key or anything else in its place.
-std::optional<long long> IntegerValue(const CSimpleIniA& ini, const char* key) {
-    const char* text = ini.GetValue(SectionName, key, nullptr);
+std::optional<long long> IntegerValue(const CSimpleIniA& ini, const char* key,
+                                      const char* section = SectionName) {
+    const char* text = ini.GetValue(section, key, nullptr);
     if (!text || !*text) return std::nullopt;
     const char* end = text + std::strlen(text);
     long long value = 0;
@@ -380,6 +385,27 @@ bool SaveJournalShown(const QString& path, bool shown, QString* error) {
 bool SaveComputerLevel(const QString& path, const QString& level, QString* error) {
     std::array<KeyValue, 1> values{{{KeyComputerLevel, level.toUtf8()}}};
     return SaveValues(path, ComputerSection, values, error);
+}
+
+InternetSettings ReadInternetSettings(const QString& path) {
+    QByteArray bytes;
+    CSimpleIniA ini(false, false, false);
+    if (ReadFileBytes(path, bytes, nullptr) == FileState::Read) LoadIni(ini, bytes);
+    InternetSettings settings;
+    if (const auto port = IntegerValue(ini, KeyLastPort, InternetSection);
+        port && *port >= 1 && *port <= 65535)
+        settings.lastPort = static_cast<quint16>(*port);
+    if (const auto mapping = IntegerValue(ini, KeyPortMapping, InternetSection); mapping && *mapping == 0)
+        settings.portMapping = false;
+    if (const auto lease = IntegerValue(ini, KeyMappingLease, InternetSection);
+        lease && *lease >= InternetSettings::ShortestLease && *lease <= InternetSettings::LongestLease)
+        settings.leaseSeconds = static_cast<int>(*lease);
+    return settings;
+}
+
+bool SaveLastPort(const QString& path, quint16 port, QString* error) {
+    std::array<KeyValue, 1> values{{{KeyLastPort, QByteArray::number(port)}}};
+    return SaveValues(path, InternetSection, values, error);
 }
 
 QColor ColorFromValue(std::uint32_t value) {

@@ -41,6 +41,18 @@ bool SaveComputerLevel(const QString& path, const QString& level, QString* error
 bool ReadJournalShown(const QString& path);
 // Writes it into its section as 1 or 0; every other byte of the file stays as it was.
 bool SaveJournalShown(const QString& path, bool shown, QString* error);
+// Section "Internet": the port last used ("Port", 1..65535), whether the router is asked to forward
+// it ("PortMapping", 0 turns it off) and the lease asked for, in seconds ("MappingLease").
+struct InternetSettings {
+    static constexpr int ShortestLease = 10;
+    static constexpr int LongestLease = 86400;
+    quint16 lastPort = 0; // none
+    bool portMapping = true;
+    int leaseSeconds = 0; // the mapping's own default
+};
+InternetSettings ReadInternetSettings(const QString& path);
+// Writes the port last used into its section; every other byte of the file stays as it was.
+bool SaveLastPort(const QString& path, quint16 port, QString* error);
 
 // Colour value (0x00BBGGRR) to and from QColor.
 QColor ColorFromValue(std::uint32_t value);

@@ -147,6 +147,49 @@
     </message>
 </context>
 <context>
+    <name>Internet</name>
+    <message>
+        <source>Порт «%1» неверен: нужно число от 1 до 65535.</source>
+        <translation>The port «%1» is wrong: give a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>В адресе «%1» есть пробел: адрес пишется без пробелов.</source>
+        <translation>The address «%1» has a space in it: write it without spaces.</translation>
+    </message>
+    <message>
+        <source>В адресе «%1» нет закрывающей скобки «]».</source>
+        <translation>The address «%1» has no closing bracket «]».</translation>
+    </message>
+    <message>
+        <source>В квадратных скобках пишется адрес IPv6, а «%1» им не является.</source>
+        <translation>Square brackets hold an IPv6 address, and «%1» is not one.</translation>
+    </message>
+    <message>
+        <source>После «]» может стоять только двоеточие и порт: «%1».</source>
+        <translation>Only a colon and a port may follow «]»: «%1».</translation>
+    </message>
+    <message>
+        <source>«%1» не является адресом IPv6. Адрес IPv6 с портом пишется так: [2001:db8::1]:998.</source>
+        <translation>«%1» is not an IPv6 address. An IPv6 address with a port is written like this: [2001:db8::1]:998.</translation>
+    </message>
+    <message>
+        <source>Перед двоеточием в «%1» нет адреса сервера.</source>
+        <translation>There is no server address before the colon in «%1».</translation>
+    </message>
+    <message>
+        <source>После двоеточия в «%1» нет номера порта.</source>
+        <translation>There is no port number after the colon in «%1».</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>&amp;Порт</source>
+        <translation>&amp;Port</translation>
+    </message>
+</context>
+<context>
     <name>zelmor</name>
     <message>
         <source>%1 не найден (искали: %2)</source>
