@@ -333,6 +333,7 @@ public:
         matchStarted_ = false;
     }
     void afterRecords() {
+        if (copy_.game.closed()) return;
         check();
         // The server dealt the client's cards: the client's hand holds none it was not dealt.
         if (copy_.gs().IsServer)
@@ -345,6 +346,8 @@ public:
     }
     // After this side's own move: the totals still hold.
     void check() {
+        // A copy that closed (a goodbye may come even before the settings) holds nothing more.
+        if (copy_.game.closed()) return;
         // Money moves with 32-bit wrap-around, whatever starting money the settings named.
         const GameState& gs = copy_.game.state();
         const auto wrapped = [](std::int64_t value) { return static_cast<std::uint32_t>(value); };
