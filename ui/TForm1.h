@@ -148,6 +148,7 @@ public:
 
     // MatchSetup
     bool runConnectDialog() override;
+    bool resumeConnectDialog() override;
     void connectStatus(const QString& text) override;
     void setConnectOkEnabled(bool enabled) override;
     void setModeButtonsEnabled(bool server, bool client) override;

@@ -288,6 +288,10 @@ bool TForm1::runConnectDialog() {
     return dialog->exec() == QDialog::Accepted;
 }
 
+bool TForm1::resumeConnectDialog() {
+    return connectDlg()->exec() == QDialog::Accepted;
+}
+
 void TForm1::connectStatus(const QString& text) {
     connectDlg()->setStatus(text);
 }

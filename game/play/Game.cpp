@@ -21,13 +21,13 @@ Game::Game(Table& view, MatchSetup& matchSetup, QObject* parent)
     connect(&net, &Link::failed, this, &Game::onSocketError);
     connect(&net, &Link::partnerClosed, this, &Game::onPartnerClosed);
     connect(&net, &Link::connected, this, [this] {
-        if (closing_) return;
+        if (life_.closing()) return;
         setup.connectStatus(QCoreApplication::translate("zelmor", "Соединились. Ждем инициализации..."));
         setup.connectOutcome({ConnectOutcome::Kind::Connected, ConnectOutcome::Refusal::None,
                               net.partnerAddress(), net.partnerPort()});
     });
     connect(&net, &Link::partnerAccepted, this, [this] {
-        if (closing_) return;
+        if (life_.closing()) return;
         setup.connectStatus(QCoreApplication::translate("zelmor", "Клиент зацепился. Дави OK."));
         setup.setConnectOkEnabled(true);
         setup.connectOutcome({ConnectOutcome::Kind::PartnerArrived, ConnectOutcome::Refusal::None,
@@ -112,7 +112,7 @@ void Game::setPacketText(const QString& text) {
 }
 
 void Game::ClientSocket1Read(const Packet& record) {
-    if (closing_) return;
+    if (life_.closing()) return;
     buffer = record;
     if (gs.IsServer) {
         // The server ignores the kinds only the server sends.

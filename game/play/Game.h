@@ -6,6 +6,7 @@
 #include "game/play/GameState.h"
 #include "game/play/Link.h"
 #include "game/play/MatchEvent.h"
+#include "game/play/MatchLife.h"
 #include "game/play/SeatFacts.h"
 #include "game/play/Table.h"
 #include "game/rules/Betting.h"
@@ -46,7 +47,8 @@ public:
     // Start and stop.
     void FormActivate();
     void FormCloseQuery();
-    bool closed() const { return closing_; }
+    bool closed() const { return life_.closing(); }
+    const MatchLife& life() const { return life_; }
 
     // The connect dialog's handlers.
     void ConnectServerClick();                       // "Быть сервером"
@@ -168,10 +170,8 @@ private:
     Link net;
     quint16 port_ = DefaultPort;
     QHostAddress listenAddress_{QHostAddress::Any};
-    bool closing_ = false;
-    bool leaveReceived_ = false; // the partner said goodbye: its connection's end is no error
-    bool matchStarted_ = false;  // the connect dialog closed with OK
-    bool partnerLost_ = false;   // after that, the connection ended without a goodbye
+    MatchLife life_;
+    int partnersReleased_ = 0; // clients the server let go before the match began
     std::function<void(std::uint8_t* deck)> shuffle_;
     std::function<int()> remarkNumber_;
 

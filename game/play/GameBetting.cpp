@@ -43,19 +43,19 @@ void Game::RadioGroup1Click(int index) {
     moves_.stakeOpen = false;
     setup.sleep(200);
     setup.processEvents(); // lets the chosen item paint
-    if (closing_) return;
+    if (life_.closing()) return;
     table.showStakeGroup(false);
     DoAction(static_cast<std::uint8_t>(acRaise + index));
 }
 
 void Game::CancelRaise() {
-    if (!moves_.stakeOpen || closing_) return;
+    if (!moves_.stakeOpen || life_.closing()) return;
     moves_.stakeOpen = false;
     table.showStakeGroup(false);
 }
 
 bool Game::mayAct(std::uint8_t code) const {
-    if (closing_ || step_ != DealStep::Betting || toAct_ != ownSeat()) return false;
+    if (life_.closing() || step_ != DealStep::Betting || toAct_ != ownSeat()) return false;
     if (code >= acRaise && code <= acRaiseLast) return moves_.offered.raise;
     switch (code) {
     case acStand:
@@ -70,7 +70,7 @@ bool Game::mayAct(std::uint8_t code) const {
 }
 
 void Game::offer(const Buttons& moves) {
-    moves_.offered = partnerLost_ ? Buttons::None : moves; // nobody is there to answer a move
+    moves_.offered = life_.partnerLost() ? Buttons::None : moves; // nobody is there to answer a move
     if (moves_.stakeOpen) {
         // Whatever ends the turn closes a stake group left open.
         moves_.stakeOpen = false;
@@ -109,7 +109,7 @@ void Game::DoAction(std::uint8_t code) {
     }
     if (sent == acCallShow || sent == acBothStandShow) Showdown();
     if (sent == acPass || sent == acBothStandEnd) EndOfDeal();
-    if (closing_) return;
+    if (life_.closing()) return;
     showMoney();
     showActionSent(sent);
 }
@@ -241,7 +241,7 @@ void Game::onPkAction() {
     net.setHeld(true);
     setup.processEvents();
     net.setHeld(false);
-    if (closing_) return;
+    if (life_.closing()) return;
     const Settlement settled = settledNow();
     if (!settled.allowed) return;
     const std::int32_t pending = gs.LastBet;
@@ -280,6 +280,6 @@ void Game::onPkAction() {
     default:
         break;
     }
-    if (closing_) return;
+    if (life_.closing()) return;
     showMoney();
 }

@@ -20,7 +20,7 @@ void Game::InitStart() {
     table.setText(TableText::OwnCombination, QString());
     table.setText(TableText::PartnerCombination, QString());
     setMessage(QString());
-    gs.MatchOver = 0;
+    life_.newMatch();
     step_ = DealStep::Between;
     ++matchMoment_;
     news_.dealNumber = 0;
@@ -28,7 +28,7 @@ void Game::InitStart() {
 }
 
 void Game::Button2Click() {
-    if (!gs.IsServer || !moves_.offered.deal || !moves_.dealEnabled || closing_) return;
+    if (!gs.IsServer || !moves_.offered.deal || !moves_.dealEnabled || life_.closing()) return;
     shuffle_(gs.Deck.data());
     const DealtCards dealt = DealCards(gs.Deck, gs.JokersOn != 0, gs.SortOn == 1);
     gs.ServerHand = dealt.serverHand;

@@ -17,7 +17,7 @@ void Game::Card2Click(int slot) {
 }
 
 void Game::Button4Click() {
-    if (!moves_.offered.change || closing_) return; // not offered: it is not this side's draw
+    if (!moves_.offered.change || life_.closing()) return; // not offered: it is not this side's draw
     if (!gs.IsServer && gs.DrawsDone == 0) {
         showStatus(QCoreApplication::translate("zelmor", "Сервер поменяет тогда нажимай."));
         return;
@@ -121,5 +121,5 @@ void Game::partnerDrewUndealtCards() {
     table.information(QCoreApplication::translate(
         "zelmor",
         "Копия партнера прислала карты, которых ей не сдавали. Эта сдача не в счет, игра окончена."));
-    if (!closing_) table.closeWindow(); // as a player who leaves: the partner is told so
+    if (!life_.closing()) table.closeWindow(); // as a player who leaves: the partner is told so
 }

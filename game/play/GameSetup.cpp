@@ -8,21 +8,31 @@
 #include <algorithm>
 
 void Game::FormActivate() {
-    gs.PartnerGone = 0;
-    if (!setup.runConnectDialog()) {
-        if (!closing_) ConnectCancel();
-        return;
-    }
-    if (closing_) return;
-    matchStarted_ = true;
-    setup.ReadSettings();
-    if (gs.IsServer) {
+    bool settingsRead = false;
+    for (bool first = true;; first = false) {
+        if (!(first ? setup.runConnectDialog() : setup.resumeConnectDialog())) {
+            if (!life_.closing()) ConnectCancel();
+            return;
+        }
+        const int released = partnersReleased_; // the partner OK was pressed for is still there
+        if (life_.closing()) return;
+        if (!settingsRead) setup.ReadSettings();
+        settingsRead = true;
+        if (!gs.IsServer) break;
         gs.JokersOn = 1;
         gs.SortOn = 1;
         gs.StartMoney = DefaultStartMoney;
         gs.RaiseLimit = DefaultRaiseLimit;
         InitNetGame();
-        if (closing_) return;
+        if (life_.closing()) return;
+        // The client that was there when OK was pressed is still there: the match begins. One that
+        // left while the settings were chosen sends the server back to waiting for a client.
+        if (partnersReleased_ == released) break;
+        setup.connectStatus(net.isOpen()
+                                ? QCoreApplication::translate("zelmor", "Клиент зацепился. Дави OK.")
+                                : QCoreApplication::translate("zelmor", "Клиент отцепился. Ждем клиента..."));
+    }
+    if (gs.IsServer) {
         tell(settingsEvent());
         buffer.Jokers = gs.JokersOn;
         buffer.SortCards = gs.SortOn;
@@ -36,6 +46,7 @@ void Game::FormActivate() {
         table.setTitle(QCoreApplication::translate("zelmor", "Зельмор (Режим клиента)"));
         offer(Buttons::None); // the client never deals
     }
+    life_.start();
     // No event may come in between: a pkReady is handled only after the deal button is disabled.
     InitStart();
     enableDeal(false);
@@ -54,7 +65,7 @@ void Game::ConnectServerClick() {
             refused.refusal = ConnectOutcome::Refusal::PortInUse;
         table.socketError(QString(), error);
         // Nothing listens: the player may choose another port, or the other mode.
-        if (closing_) return;
+        if (life_.closing()) return;
         setup.setModeButtonsEnabled(true, true);
         setup.connectOutcome(refused);
         return;
@@ -107,7 +118,7 @@ void Game::ConnectOkClick() {
 }
 
 void Game::ConnectCancel() {
-    closing_ = true;
+    life_.close();
     net.close();
     setup.processEvents();
     setup.endProgram();
@@ -129,7 +140,7 @@ void Game::InitNetGame() {
     if (money >= 0) selection[1] = money;
     if (jokers >= 0) selection[2] = jokers;
     if (sort >= 0) selection[3] = sort;
-    if (!setup.runSettingsDialog(selection) || closing_) return;
+    if (!setup.runSettingsDialog(selection) || life_.closing()) return;
     gs.SortOn = selection[3] == 0 ? 1 : 0;
     gs.JokersOn = selection[2] == 0 ? 1 : 0;
     const auto chosen = [](int index, const auto& values) {
@@ -169,7 +180,7 @@ void Game::onPkSettings() {
 }
 
 void Game::onPkLeave() {
-    leaveReceived_ = true;
+    if (!life_.partnerSaysGoodbye()) return;
     MatchEvent left;
     left.kind = MatchEvent::Kind::PartnerLeft;
     left.who = Who::Partner;
@@ -189,26 +200,26 @@ void Game::onPkLeave() {
     default:
         break;
     }
-    gs.PartnerGone = 1;
-    if (!closing_) table.closeWindow();
+    if (!life_.closing()) table.closeWindow();
 }
 
 void Game::FormCloseQuery() {
-    if (closing_) return;
-    closing_ = true;
+    const std::uint8_t reason = life_.leaveReason();
+    if (life_.closing()) return;
+    const bool goodbye = life_.close();
     buffer.Kind = pkLeave;
-    buffer.Detail = gs.MatchOver;
-    if (!gs.PartnerGone) SendPacket();
+    buffer.Detail = reason;
+    if (goodbye) SendPacket();
     net.close();
     setup.processEvents();
 }
 
 void Game::onSocketError(Link::Operation operation, const QString& report) {
-    if (closing_ || leaveReceived_) return;
+    if (life_.closing() || life_.partnerLeft()) return;
     if (gs.IsServer) {
         // A client that leaves before OK is no error: the server waits for the next one.
-        if (matchStarted_) table.socketError(QString(), report);
-        if (!closing_) connectionEnded();
+        if (life_.started()) table.socketError(QString(), report);
+        if (!life_.closing()) connectionEnded();
         return;
     }
     QString message;
@@ -227,7 +238,7 @@ void Game::onSocketError(Link::Operation operation, const QString& report) {
         break;
     }
     table.socketError(message, report);
-    if (closing_) return;
+    if (life_.closing()) return;
     if (operation == Link::Operation::Connect) {
         setup.setModeButtonsEnabled(false, true);
         setup.connectStatus(QCoreApplication::translate("zelmor", "Соединиться не удалось."));
@@ -240,15 +251,16 @@ void Game::onSocketError(Link::Operation operation, const QString& report) {
 void Game::onPartnerClosed() {
     // A connection that ends without a goodbye stops the game; the window stays usable and closing
     // it sends nothing.
-    if (closing_ || leaveReceived_) return;
+    if (life_.closing() || life_.partnerLeft()) return;
     connectionEnded();
 }
 
 void Game::connectionEnded() {
-    if (!matchStarted_) {
+    if (!life_.started()) {
         setup.setConnectOkEnabled(false);
         if (gs.IsServer) {
             net.releasePartner();
+            ++partnersReleased_;
             setup.connectStatus(QCoreApplication::translate("zelmor", "Клиент отцепился. Ждем клиента..."));
         } else {
             setup.setModeButtonsEnabled(false, true);
@@ -256,8 +268,7 @@ void Game::connectionEnded() {
         }
         return;
     }
-    if (partnerLost_) return;
-    partnerLost_ = true;
+    if (!life_.connectionEnded()) return;
     tell(MatchEvent::Kind::ConnectionLost);
     offer(Buttons::None);
     table.ShowTurn(Turn::None);
@@ -266,5 +277,5 @@ void Game::connectionEnded() {
 }
 
 void Game::showStatus(const QString& text) {
-    if (!partnerLost_) table.setStatus(text);
+    if (!life_.partnerLost()) table.setStatus(text);
 }

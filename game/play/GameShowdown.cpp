@@ -114,7 +114,7 @@ void Game::EndOfDeal() {
         showStatus(QCoreApplication::translate("zelmor", "Ждем пока сервак замесит."));
         offer(Buttons::None);
     }
-    if (gs.ownMoney() <= 0) gs.MatchOver = lrRuined;
+    if (gs.ownMoney() <= 0) life_.ruined();
     // Only a partner left with nothing may offer a new match, once, before the next deal.
     partnerMayOffer_ = gs.partnerMoney() <= 0;
     offerWaiting_ = false;
@@ -124,15 +124,15 @@ void Game::EndOfDeal() {
     if (gs.partnerMoney() <= 0) tell(MatchEvent::Kind::Ruined, Who::Partner);
     news_.dealsEnded += 1;
     emit dealEnded();
-    if (closing_) return;
+    if (life_.closing()) return;
     // Nobody is left to offer a new match to; the status line says why.
-    if (gs.MatchOver == 0 || partnerLost_) return;
+    if (life_.leaveReason() == lrQuit || life_.partnerLost()) return;
     const std::uint32_t asked = matchMoment_;
     const bool again = ask(QCoreApplication::translate(
         "zelmor", "Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
     // A new match began meanwhile: this answer comes too late. A partner lost while the question
     // was open can take no offer either.
-    if (closing_ || matchMoment_ != asked || partnerLost_) return;
+    if (life_.closing() || matchMoment_ != asked || life_.partnerLost()) return;
     if (again) {
         tell(MatchEvent::Kind::RestartOffered, Who::Own);
         InitStart();
@@ -156,7 +156,7 @@ bool Game::ask(const QString& text) {
 }
 
 bool Game::offerFits() const {
-    return partnerMayOffer_ && step_ == DealStep::Between && !closing_ && !partnerLost_;
+    return partnerMayOffer_ && step_ == DealStep::Between && !life_.closing() && !life_.partnerLost();
 }
 
 void Game::onPkRestart() {
@@ -179,7 +179,8 @@ void Game::answerOffer() {
     const std::uint32_t asked = matchMoment_;
     const bool accept = ask(QCoreApplication::translate(
         "zelmor", "Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
-    if (closing_ || matchMoment_ != asked || partnerLost_) return; // a new match or deal began meanwhile
+    if (life_.closing() || matchMoment_ != asked || life_.partnerLost())
+        return; // a new match or deal began meanwhile
     if (accept) {
         InitStart();
         if (gs.IsServer) {
@@ -189,7 +190,7 @@ void Game::answerOffer() {
             SendPacket();
         }
     } else {
-        gs.MatchOver = lrDeclined;
+        life_.declined();
         table.closeWindow();
     }
 }

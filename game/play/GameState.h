@@ -10,7 +10,6 @@
 
 struct GameState {
     std::uint8_t IsServer = 0;
-    std::uint8_t PartnerGone = 0; // the partner announced it leaves: nothing is sent back
 
     // Match settings chosen by the server at start.
     std::int32_t StartMoney = 0;
@@ -39,7 +38,6 @@ struct GameState {
     std::uint8_t MyDraws = 0;   // 1 once this side has drawn
     std::uint8_t LastAction = 0;
     std::uint8_t ChangeMode = 0; // own cards may be selected for exchange
-    std::uint8_t MatchOver = 0;  // a LeaveReason: lrQuit while playing, lrRuined, lrDeclined
 
     std::int32_t& ownMoney() { return IsServer ? ServerMoney : ClientMoney; }
     std::int32_t& partnerMoney() { return IsServer ? ClientMoney : ServerMoney; }

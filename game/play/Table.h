@@ -139,6 +139,9 @@ public:
     // The connect dialog: runs modally until OK (true) or any other close (false). While it runs,
     // the front end calls Game's Connect...Click handlers.
     virtual bool runConnectDialog() = 0;
+    // The same dialog again as it was left (the server's client left while the match's settings were
+    // chosen, and it waits for the next).
+    virtual bool resumeConnectDialog() { return runConnectDialog(); }
     virtual void connectStatus(const QString& text) { (void)text; }
     virtual void setConnectOkEnabled(bool enabled) { (void)enabled; }
     virtual void setModeButtonsEnabled(bool server, bool client) { (void)server, (void)client; }

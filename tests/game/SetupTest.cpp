@@ -154,18 +154,32 @@ TEST(Leave, ReasonsShowTheirTextAndClose) {
     for (const Case c : {Case{0, "Партнер отцепился, кончаем игру."},
                          Case{1, "Партнер проиграл все бабки и отказался играть дальше."},
                          Case{2, "Партнер отказался с тобой играть "}, Case{5, nullptr}}) {
-        TwoCopies copies;
-        ASSERT_TRUE(copies.setUp());
-        copies.server.gs().MatchOver = c.reason;
-        copies.server.table.closeWindow();
-        ASSERT_TRUE(SpinUntil([&] { return copies.client.table.closed; })) << int(c.reason);
+        RawClient partner;
+        ASSERT_TRUE(partner.setUp());
+        Copy& copy = partner.copy;
+        partner.send(Record(pkLeave, c.reason));
+        ASSERT_TRUE(SpinUntil([&] { return copy.table.closed; })) << int(c.reason);
         if (c.text)
-            EXPECT_EQ(copies.client.table.informations, QStringList{QString::fromUtf8(c.text)});
+            EXPECT_EQ(copy.table.informations, QStringList{QString::fromUtf8(c.text)});
         else
-            EXPECT_TRUE(copies.client.table.informations.isEmpty());
-        EXPECT_EQ(copies.client.gs().PartnerGone, 1);
-        EXPECT_TRUE(copies.client.table.errors.isEmpty()) << "the end after a goodbye is no error";
+            EXPECT_TRUE(copy.table.informations.isEmpty());
+        EXPECT_TRUE(copy.game.life().partnerLeft());
+        EXPECT_EQ(partner.records().back().Kind, pkSettings) << "nothing sent back";
+        EXPECT_TRUE(copy.table.errors.isEmpty()) << "the end after a goodbye is no error";
     }
+}
+
+// Closing while the match goes on says goodbye with reason 0 (the ruined and declining players' own
+// reasons are played in the showdown's tests).
+TEST(Leave, ClosingWhilePlayingSaysGoodbye) {
+    TwoCopies copies;
+    ASSERT_TRUE(copies.setUp());
+    copies.server.table.closeWindow();
+    ASSERT_TRUE(SpinUntil([&] { return copies.client.table.closed; }));
+    EXPECT_EQ(copies.client.table.informations,
+              QStringList{QStringLiteral("Партнер отцепился, кончаем игру.")});
+    EXPECT_TRUE(copies.client.game.life().partnerLeft());
+    EXPECT_TRUE(copies.client.table.errors.isEmpty()) << "the end after a goodbye is no error";
 }
 
 TEST(Leave, ClosingAfterThePartnerLeftSendsNothing) {

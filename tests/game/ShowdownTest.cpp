@@ -109,7 +109,7 @@ TEST_F(Showdown, RuinedServerOffersANewMatchAndTheClientAccepts) {
         EXPECT_EQ(copy->gs().ServerMoney, 500);
         EXPECT_EQ(copy->gs().ClientMoney, 500);
         EXPECT_EQ(copy->gs().Bank, 0);
-        EXPECT_EQ(copy->gs().MatchOver, 0);
+        EXPECT_EQ(copy->game.life().leaveReason(), 0);
         EXPECT_EQ(copy->gs().ServerStarts, 0);
     }
     EXPECT_TRUE(server.table.messages.contains(QStringLiteral("Сейчас он подумает над этим вопросом.")));
@@ -173,7 +173,7 @@ TEST_F(Showdown, PartnersNoClosesBothWithReasonTwo) {
     ASSERT_TRUE(copies.deal(DeckStartingWith(KingsOverQueens)));
     Pass(server, client);
     ASSERT_TRUE(SpinUntil([&] { return client.table.closed && server.table.closed; }));
-    EXPECT_EQ(client.gs().MatchOver, 2);
+    EXPECT_EQ(client.game.life().leaveReason(), 2);
     EXPECT_EQ(server.table.informations, QStringList{QStringLiteral("Партнер отказался с тобой играть ")});
     EXPECT_EQ(server.gs().ServerMoney, 500) << "the offering side had already reset its table";
 }

@@ -191,7 +191,7 @@ TEST_P(CrossingOffers, OfferWaitsForTheOwnQuestion) {
         EXPECT_EQ(copy->gs().ServerMoney, 495);
         EXPECT_EQ(copy->gs().ClientMoney, 495);
         EXPECT_EQ(copy->gs().Bank, 10);
-        EXPECT_EQ(copy->gs().MatchOver, 0);
+        EXPECT_EQ(copy->game.life().leaveReason(), 0);
         for (int card = 1; card <= 5; ++card)
             EXPECT_EQ(copy->table.sides[card - 1], 1) << "own cards stay face up";
     }

@@ -123,6 +123,43 @@ TEST(ConnectDialog, ServerWaitsAgainWhenItsClientLeavesBeforeOk) {
     EXPECT_EQ(second.socket.state(), QAbstractSocket::ConnectedState);
 }
 
+// The client leaves while the server's player chooses the match's settings: the server goes back to
+// waiting for a client in its connect dialog, not into a table with nobody, and the next client that
+// connects (and is accepted with OK) gets the settings.
+TEST(ConnectDialog, ServerWaitsAgainWhenItsClientLeavesDuringTheSettings) {
+    Copy server;
+    server.game.setPort(0);
+    RawPeer first, second;
+    int dialogs = 0;
+    server.table.connectScript = [&] {
+        ++dialogs;
+        if (dialogs == 1) {
+            server.game.ConnectServerClick();
+            if (!first.connectTo(server.game.link().serverPort())) return false;
+        } else {
+            EXPECT_EQ(server.table.connectText, QStringLiteral("Клиент отцепился. Ждем клиента..."));
+            EXPECT_FALSE(server.table.okEnabled);
+            if (!second.connectTo(server.game.link().serverPort())) return false;
+        }
+        if (!SpinUntil([&] { return server.table.okEnabled; })) return false;
+        server.game.ConnectOkClick();
+        return true;
+    };
+    server.table.onSettingsDialog = [&] {
+        if (dialogs != 1) return;
+        first.socket.abort();
+        EXPECT_TRUE(SpinUntil([&] { return !server.table.okEnabled; }));
+    };
+    server.game.FormActivate();
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_TRUE(server.table.errors.isEmpty());
+    EXPECT_EQ(server.table.status, QStringLiteral("Ждем, пока клиент нажмет OK."));
+    ASSERT_TRUE(second.waitForBytes(60));
+    EXPECT_EQ(RecordFrom(second.received).Kind, pkSettings);
+    second.send(RecordBytes(Record(pkReady)));
+    EXPECT_TRUE(SpinUntil([&] { return server.table.dealEnabled; }));
+}
+
 TEST(ConnectDialog, ClientMayConnectAgainWhenTheServerLeavesBeforeItsSettings) {
     QTcpServer host;
     ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));

@@ -377,8 +377,8 @@ struct Standing {
     static Standing of(Copy& copy) {
         const GameState& gs = copy.gs();
         Standing s{{gs.ServerMoney, gs.ClientMoney, gs.Bank, gs.LastBet, gs.ServerActs, gs.ClientActs,
-                    gs.DrawsDone, gs.MyDraws, gs.ChangeMode, gs.MatchOver, gs.ServerStarts, gs.RaiseLimit,
-                    gs.StartMoney, gs.JokersOn, gs.SortOn, gs.ServerValue, gs.ClientValue},
+                    gs.DrawsDone, gs.MyDraws, gs.ChangeMode, copy.game.life().leaveReason(), gs.ServerStarts,
+                    gs.RaiseLimit, gs.StartMoney, gs.JokersOn, gs.SortOn, gs.ServerValue, gs.ClientValue},
                    copy.table.buttons,
                    copy.table.turn,
                    copy.table.standTag,

@@ -5,10 +5,27 @@
 Snapshot Snapshot::of(Copy& copy) {
     const GameState& gs = copy.gs();
     Snapshot shot;
-    shot.state = {gs.IsServer,    gs.PartnerGone,  gs.StartMoney, gs.RaiseLimit, gs.JokersOn,  gs.SortOn,
-                  gs.ServerMoney, gs.ClientMoney,  gs.Bank,       gs.LastBet,    gs.DeckPos,   gs.ServerValue,
-                  gs.ClientValue, gs.ServerStarts, gs.ServerActs, gs.ClientActs, gs.DrawsDone, gs.MyDraws,
-                  gs.LastAction,  gs.ChangeMode,   gs.MatchOver};
+    shot.state = {gs.IsServer,
+                  copy.game.life().partnerLeft(),
+                  gs.StartMoney,
+                  gs.RaiseLimit,
+                  gs.JokersOn,
+                  gs.SortOn,
+                  gs.ServerMoney,
+                  gs.ClientMoney,
+                  gs.Bank,
+                  gs.LastBet,
+                  gs.DeckPos,
+                  gs.ServerValue,
+                  gs.ClientValue,
+                  gs.ServerStarts,
+                  gs.ServerActs,
+                  gs.ClientActs,
+                  gs.DrawsDone,
+                  gs.MyDraws,
+                  gs.LastAction,
+                  gs.ChangeMode,
+                  copy.game.life().leaveReason()};
     for (const auto& codes : {gs.Deck})
         for (const CardCode code : codes)
             shot.state.push_back(code);

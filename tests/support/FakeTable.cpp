@@ -69,6 +69,7 @@ bool FakeTable::question(const QString& text) {
 
 bool FakeTable::runSettingsDialog(SettingsSelection& selection) {
     settingsShown = selection;
+    if (onSettingsDialog) onSettingsDialog();
     if (settingsOk) selection = settingsAnswer;
     return settingsOk;
 }

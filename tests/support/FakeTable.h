@@ -47,6 +47,7 @@ public:
     SettingsSelection settingsAnswer = DefaultSettingsSelection;
     std::array<int, 4> settingsShown{};
     bool settingsOk = true;
+    std::function<void()> onSettingsDialog; // runs while the settings dialog is "open"
     bool settingsRead = false;
 
     bool closed = false, ended = false;

@@ -66,7 +66,7 @@ bool ServerPlay(Copy& copy, Phase phase, const PartnerPlay& play, PhasePartner& 
     game.Button5Click(TagStand);
     if (!partner.deliver(ActionRecord(acBothStandShow, 0, QStringLiteral("Оба стоим.")))) return false;
     if (phase == Phase::AfterShowdown) return true;
-    if (copy.gs().MatchOver == 0) {
+    if (copy.game.life().leaveReason() == 0) {
         game.Button2Click(); // the second deal
         return partner.receiveDeal();
     }
@@ -93,7 +93,7 @@ bool ClientPlay(Copy& copy, Phase phase, const PartnerPlay& play, PhasePartner& 
     if (!partner.deliver(ActionRecord(acStand, 0, QStringLiteral("Стою...")))) return false;
     game.Button5Click(TagStand); // the second stand: the showdown
     if (phase == Phase::AfterShowdown) return true;
-    return copy.gs().MatchOver != 0 || DealToClient(partner, play, 0);
+    return copy.game.life().leaveReason() != 0 || DealToClient(partner, play, 0);
 }
 
 // The hand after a draw: the picked slots take the reserve's cards, then the hand is sorted again.
