@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     copy.table.answers.settings = options.settings;
     copy.table.setPauses(options.thinkMs > 0);
     copy.game.setPort(options.port);
+    copy.game.link().setListenCommand(QStringLiteral("zelmor-bot --serve"));
     if (options.serve && options.seeded) copy.seedDeals(seed);
     copy.seat.setDealLimit(options.deals);
 

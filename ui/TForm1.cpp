@@ -6,7 +6,9 @@
 
 #include "ui/StaticTextLabel.h"
 
+#include "game/play/CommandLine.h"
 #include "game/play/Game.h"
+#include "game/play/WireText.h"
 #include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/Pictures.h"
@@ -403,16 +405,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 namespace {
-const char* const ComputerLevelNames[] = {"easy", "middle", "strong"};
-const char* const ComputerLevelTitles[] = {"Новичок", "Игрок", "Мастер"};
+// The command-line and settings name of a level a person may choose, by its index.
+QString ComputerLevelName(int level) {
+    const std::string_view name =
+        strategy::levelName(strategy::ComputerLevels[static_cast<std::size_t>(level)]);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
 } // namespace
 
 int TForm1::ComputerLevelOf(const QString& name) {
-    for (int level = 0; level < 3; ++level)
-        if (name.trimmed().compare(QLatin1String(ComputerLevelNames[level]), Qt::CaseInsensitive) == 0 ||
-            name.trimmed().compare(QString::fromUtf8(ComputerLevelTitles[level]), Qt::CaseInsensitive) == 0)
-            return level;
-    return -1;
+    return commandLine::computerLevelOf(name);
 }
 
 ComputerPartner* TForm1::computerPartner() {
@@ -430,9 +432,9 @@ ComputerPartner* TForm1::computerPartner() {
 }
 
 void TForm1::playComputer(int level) {
-    if (!game_ || level < 0 || level > 2) return;
+    if (!game_ || level < 0 || level >= static_cast<int>(std::size(strategy::ComputerLevels))) return;
     QString error;
-    SaveComputerLevel(SettingsPath(), QString::fromLatin1(ComputerLevelNames[level]), &error);
+    SaveComputerLevel(SettingsPath(), ComputerLevelName(level), &error);
     // The partner runs on this machine: listen on loopback only, on a port the system picks.
     game_->setListenAddress(QHostAddress(QHostAddress::LocalHost));
     game_->setPort(0);
@@ -447,8 +449,8 @@ void TForm1::connectOutcome(const ConnectOutcome& outcome) {
     switch (outcome.kind) {
     case Kind::Listening:
         if (computerLevel_ >= 0) {
-            if (history_) history_->setComputer(QString::fromLatin1(ComputerLevelNames[computerLevel_]));
-            computerPartner()->start(outcome.port, QString::fromLatin1(ComputerLevelNames[computerLevel_]));
+            if (history_) history_->setComputer(ComputerLevelName(computerLevel_));
+            computerPartner()->start(outcome.port, ComputerLevelName(computerLevel_));
             return;
         }
         SaveLastPort(SettingsPath(), outcome.port, &error); // a file that cannot be written keeps the old one

@@ -1,6 +1,7 @@
 // zelmor: two-player five-card draw poker over TCP.
 #include "game/history/HistoryOptions.h"
 #include "game/history/HistorySession.h"
+#include "game/play/CommandLine.h"
 #include "game/play/Game.h"
 #include "ui/AppStyle.h"
 #include "ui/Languages.h"
@@ -34,17 +35,13 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
     parser.setApplicationDescription(QStringLiteral("Two-player five-card draw poker over TCP."));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption portOption(
-        QStringLiteral("port"),
-        QStringLiteral("TCP port the server listens on and the client connects to (default %1).")
-            .arg(Game::DefaultPort),
-        QStringLiteral("N"), QString::number(Game::DefaultPort));
+    const QCommandLineOption portOption = commandLine::portOption();
     parser.addOption(portOption);
     const QCommandLineOption computerOption(
         QStringLiteral("computer"),
         QStringLiteral("Plays against the computer, as the button «Играть с компьютером» does. A level "
-                       "may follow: easy (Новичок), middle (Игрок) or strong (Мастер); without one, the "
-                       "last one chosen."));
+                       "may follow: %1; without one, the last one chosen.")
+            .arg(commandLine::computerLevelChoicesWithTitles()));
     parser.addOption(computerOption);
     HistoryOptions historyOptions;
     historyOptions.addTo(parser);
@@ -65,14 +62,10 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
         return Start::Done;
     }
 
-    bool valid = false;
-    const QString text = parser.value(portOption);
-    const uint value = text.toUInt(&valid);
-    if (!valid || value < 1 || value > 65535) {
-        std::fprintf(stderr, "zelmor: invalid port '%s': give a number from 1 to 65535\n", qPrintable(text));
+    if (QString error; !commandLine::readPort(parser.value(portOption), port, &error)) {
+        std::fprintf(stderr, "zelmor: %s\n", qPrintable(error));
         return Start::BadOption;
     }
-    *port = static_cast<quint16>(value);
     if (QString error; !historyOptions.read(parser, history, &error)) {
         std::fprintf(stderr, "zelmor: %s\n", qPrintable(error));
         return Start::BadOption;
@@ -83,11 +76,12 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
     if (parser.isSet(computerOption) && strict) {
         const QStringList extra = parser.positionalArguments();
         *computer =
-            TForm1::ComputerLevelOf(extra.isEmpty() ? ReadComputerLevel(SettingsPath()) : extra.first());
+            commandLine::computerLevelOf(extra.isEmpty() ? ReadComputerLevel(SettingsPath()) : extra.first());
         if (*computer < 0 && extra.isEmpty()) *computer = 1; // nothing remembered: «Игрок»
         if (*computer < 0 || extra.size() > 1) {
-            std::fprintf(stderr, "zelmor: unknown level '%s' after --computer: give easy, middle or strong\n",
-                         qPrintable(extra.join(QLatin1Char(' '))));
+            std::fprintf(stderr, "zelmor: unknown level '%s' after --computer: give %s\n",
+                         qPrintable(extra.join(QLatin1Char(' '))),
+                         qPrintable(commandLine::computerLevelChoices()));
             return Start::BadOption;
         }
     }

@@ -40,7 +40,7 @@ bool Link::listen(quint16 port, QString* error, const QHostAddress& address) {
     if (server->isListening() || server->listen(address, port)) return true;
     if (error) {
         // The command to type goes on a line of its own, so that no line break falls inside it.
-        const QString command = QStringLiteral("zelmor --port 2998");
+        const QString command = listenCommand_ + QStringLiteral(" --port 2998");
         switch (server->serverError()) {
         case QAbstractSocket::SocketAccessError:
             *error = QCoreApplication::translate(

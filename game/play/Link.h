@@ -38,6 +38,9 @@ public:
     // On failure returns false with a message that names the port and the reason.
     bool listen(quint16 port, QString* error, const QHostAddress& address);
     bool listen(quint16 port, QString* error);
+    // The command that starts this program listening, which the message of a port that cannot be
+    // opened suggests with another port: "zelmor" unless set ("zelmor-bot --serve").
+    void setListenCommand(const QString& command) { listenCommand_ = command; }
     quint16 serverPort() const;
     // Why the last listen failed (QAbstractSocket::UnknownSocketError when it did not).
     QAbstractSocket::SocketError listenError() const;
@@ -91,6 +94,7 @@ signals:
     void partnerClosed();
 
 private:
+    QString listenCommand_ = QStringLiteral("zelmor");
     struct Item {
         enum class Type { Record, Failure, Closed } type;
         Packet record;

@@ -90,6 +90,17 @@ TEST(BotProgram, AbsentPartnerIsReportedClearly) {
         << outcome.err.toStdString();
 }
 
+TEST(BotProgram, ABusyPortNamesThisProgramInItsHint) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+    const Outcome outcome =
+        RunBot({"--serve", "--port", QString::number(taken.serverPort()), "--think-ms", "0", "--no-history"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("\nzelmor-bot --serve --port 2998")))
+        << outcome.err.toStdString();
+    EXPECT_FALSE(outcome.err.contains(QStringLiteral("\nzelmor --port"))) << outcome.err.toStdString();
+}
+
 TEST(BotProgram, PartnerGoneWithoutAGoodbyeEndsIt) {
     // A server of its own: it sends the match settings, waits for the bot to report ready, and then
     // drops the connection, as a program that crashed would.

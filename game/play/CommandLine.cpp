@@ -1,0 +1,139 @@
+#include "game/play/CommandLine.h"
+
+#include "game/play/Game.h"
+#include "game/rules/Stakes.h"
+
+#include <iterator>
+
+namespace commandLine {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "a, b or c"
+QString ChoiceList(const QStringList& words) {
+    if (words.size() < 2) return words.join(QString());
+    return words.mid(0, words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + words.last();
+}
+
+// The dialog's groups in their order; "3 круга", "5 кругов", "Беспредел" are the raise limits.
+constexpr const char* RoundsWords[] = {"3", "5", "unlimited"};
+static_assert(std::size(RoundsWords) == RaiseLimits.size());
+constexpr const char* OnOffWords[] = {"yes", "no"}; // the groups list on first, then off
+
+const char* OptionName(SettingsGroup group) {
+    switch (group) {
+    case SettingsGroup::Rounds:
+        return "--rounds";
+    case SettingsGroup::Money:
+        return "--money";
+    case SettingsGroup::Jokers:
+        return "--jokers";
+    case SettingsGroup::Sort:
+        break;
+    }
+    return "--sort";
+}
+
+} // namespace
+
+QCommandLineOption portOption() {
+    return QCommandLineOption(
+        QStringLiteral("port"),
+        QStringLiteral("TCP port the server listens on and the client connects to (default %1).")
+            .arg(Game::DefaultPort),
+        QStringLiteral("N"), QString::number(Game::DefaultPort));
+}
+
+bool readPort(const QString& text, quint16* port, QString* error) {
+    bool valid = false;
+    const uint value = text.toUInt(&valid);
+    if (!valid || value < 1 || value > 65535) {
+        if (error) *error = QStringLiteral("invalid port '%1': give a number from 1 to 65535").arg(text);
+        return false;
+    }
+    *port = static_cast<quint16>(value);
+    return true;
+}
+
+bool levelFromName(const QString& name, strategy::Level* level) {
+    const QString given = name.trimmed();
+    for (const strategy::Level candidate : strategy::AllLevels) {
+        if (FromUtf8(strategy::levelName(candidate)).compare(given, Qt::CaseInsensitive) == 0 ||
+            FromUtf8(strategy::levelTitle(candidate)).compare(given, Qt::CaseInsensitive) == 0) {
+            *level = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+int computerLevelOf(const QString& name) {
+    strategy::Level level{};
+    if (!levelFromName(name, &level)) return -1;
+    for (std::size_t i = 0; i < std::size(strategy::ComputerLevels); ++i)
+        if (strategy::ComputerLevels[i] == level) return static_cast<int>(i);
+    return -1;
+}
+
+QString computerLevelChoices() {
+    QStringList names;
+    for (const strategy::Level level : strategy::ComputerLevels)
+        names << FromUtf8(strategy::levelName(level));
+    return ChoiceList(names);
+}
+
+QString computerLevelChoicesWithTitles() {
+    QStringList names;
+    for (const strategy::Level level : strategy::ComputerLevels)
+        names << QStringLiteral("%1 (%2)").arg(FromUtf8(strategy::levelName(level)),
+                                               FromUtf8(strategy::levelTitle(level)));
+    return ChoiceList(names);
+}
+
+QString unknownLevel(const QString& given) {
+    return QStringLiteral("unknown level '%1': give %2").arg(given, computerLevelChoices());
+}
+
+QStringList settingsWords(SettingsGroup group) {
+    QStringList words;
+    switch (group) {
+    case SettingsGroup::Rounds:
+        for (const char* word : RoundsWords)
+            words << QString::fromLatin1(word);
+        break;
+    case SettingsGroup::Money:
+        for (const std::int32_t money : StartMoneys)
+            words << QString::number(money);
+        break;
+    case SettingsGroup::Jokers:
+    case SettingsGroup::Sort:
+        for (const char* word : OnOffWords)
+            words << QString::fromLatin1(word);
+        break;
+    }
+    return words;
+}
+
+QString defaultSettingsWord(SettingsGroup group) {
+    return settingsWords(group).value(DefaultSettingsSelection[static_cast<std::size_t>(group)]);
+}
+
+bool readSettingsWord(SettingsGroup group, const QString& word, int* item, QString* error) {
+    const QStringList words = settingsWords(group);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i].compare(word, Qt::CaseInsensitive) == 0) {
+            *item = static_cast<int>(i);
+            return true;
+        }
+    }
+    if (error)
+        *error = QStringLiteral("invalid %1 '%2': give %3")
+                     .arg(QLatin1String(OptionName(group)), word, ChoiceList(words));
+    return false;
+}
+
+} // namespace commandLine
