@@ -19,7 +19,7 @@ struct Settled {
 
 Settled SettledOf(const GameState& gs) {
     Settled settled{gs.ServerMoney, gs.ClientMoney, gs.Bank, {}, {}};
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < HandSize; ++i) {
         settled.serverHand[i] = gs.ServerHand[i].Code;
         settled.clientHand[i] = gs.ClientHand[i].Code;
     }
@@ -37,19 +37,22 @@ std::array<CardCode, DeckSize> DuelDeck(std::uint64_t seed, bool serverStarts, i
                             (serverStarts ? 1 : 0));
     std::array<CardCode, DeckSize> deck{};
     std::iota(deck.begin(), deck.end(), std::uint8_t{1});
-    for (std::uint32_t i = 53; i > 0; --i)
+    for (std::uint32_t i = DeckSize - 1; i > 0; --i)
         std::swap(deck[i], deck[random.below(i + 1)]);
     return deck;
 }
 
-MatchResult PlayMatch(const MatchPlan& plan) {
-    MatchResult result;
-    BotCopy server(plan.makeServer ? plan.makeServer(plan.serverSeed)
-                                   : strategy::makePlayer(plan.serverLevel, plan.serverSeed),
-                   0);
-    BotCopy client(plan.makeClient ? plan.makeClient(plan.clientSeed)
-                                   : strategy::makePlayer(plan.clientLevel, plan.clientSeed),
-                   0);
+namespace {
+
+std::unique_ptr<strategy::Player> MakePlayer(const MatchPlan& plan, bool server) {
+    const auto& make = server ? plan.makeServer : plan.makeClient;
+    const std::uint64_t seed = server ? plan.serverSeed : plan.clientSeed;
+    return make ? make(seed) : strategy::makePlayer(server ? plan.serverLevel : plan.clientLevel, seed);
+}
+
+// Sets the two copies up as the plan says: the server hosts on a port of the system's choice, both
+// play without pauses or remarks, and every decision is kept in the result.
+void Prepare(BotCopy& server, BotCopy& client, const MatchPlan& plan, MatchResult& result) {
     server.table.answers.serve = true;
     server.table.answers.settings = plan.settings;
     server.game.setPort(0);
@@ -68,6 +71,51 @@ MatchResult PlayMatch(const MatchPlan& plan) {
             copy->seat.afterDecision = [copy, &plan] { plan.aroundDecision(*copy, false); };
         }
     }
+}
+
+// Starts both copies and runs the event loop until both have closed or the time is up.
+void RunUntilClosed(BotCopy& server, BotCopy& client, int timeoutMs) {
+    QEventLoop loop;
+    const auto checkDone = [&] {
+        if (server.table.isClosed() && client.table.isClosed()) loop.quit();
+    };
+    server.table.closed = checkDone;
+    client.table.closed = checkDone;
+    QTimer::singleShot(0, &loop, [&] {
+        QTimer::singleShot(0, &loop, [&] {
+            client.game.setPort(server.game.link().serverPort());
+            client.table.chooseMode();
+        });
+        server.game.FormActivate();
+        QTimer::singleShot(0, &loop, [&] { client.game.FormActivate(); });
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The first way in which the match went wrong: a stall, or copies that settled differently.
+QString FirstProblem(const MatchResult& result, const std::vector<Settled>& serverSettled,
+                     const std::vector<Settled>& clientSettled) {
+    if (!result.finished) return QStringLiteral("the match stalled after %1 deals").arg(result.deals.size());
+    if (serverSettled.size() != clientSettled.size())
+        return QStringLiteral("the server settled %1 deals, the client %2")
+            .arg(serverSettled.size())
+            .arg(clientSettled.size());
+    for (std::size_t i = 0; i < serverSettled.size(); ++i)
+        if (!(serverSettled[i] == clientSettled[i]))
+            return QStringLiteral("deal %1: the server holds %2, the client %3")
+                .arg(i + 1)
+                .arg(Describe(serverSettled[i]), Describe(clientSettled[i]));
+    return {};
+}
+
+} // namespace
+
+MatchResult PlayMatch(const MatchPlan& plan) {
+    MatchResult result;
+    BotCopy server(MakePlayer(plan, true), 0);
+    BotCopy client(MakePlayer(plan, false), 0);
+    Prepare(server, client, plan, result);
 
     // Each deal's deck comes from the stream of the player who opens it.
     std::array<int, 2> nextIndex{0, 0};
@@ -97,35 +145,8 @@ MatchResult PlayMatch(const MatchPlan& plan) {
     QObject::connect(&client.seat, &BotSeat::dealSettled, &client.seat,
                      [&] { clientSettled.push_back(SettledOf(client.gs())); });
 
-    QEventLoop loop;
-    const auto checkDone = [&] {
-        if (server.table.isClosed() && client.table.isClosed()) loop.quit();
-    };
-    server.table.closed = checkDone;
-    client.table.closed = checkDone;
-    QTimer::singleShot(0, &loop, [&] {
-        QTimer::singleShot(0, &loop, [&] {
-            client.game.setPort(server.game.link().serverPort());
-            client.table.chooseMode();
-        });
-        server.game.FormActivate();
-        QTimer::singleShot(0, &loop, [&] { client.game.FormActivate(); });
-    });
-    QTimer::singleShot(plan.timeoutMs, &loop, &QEventLoop::quit);
-    loop.exec();
-
+    RunUntilClosed(server, client, plan.timeoutMs);
     result.finished = server.table.isClosed() && client.table.isClosed();
-    if (!result.finished)
-        result.problem = QStringLiteral("the match stalled after %1 deals").arg(result.deals.size());
-    if (serverSettled.size() != clientSettled.size() && result.problem.isEmpty())
-        result.problem = QStringLiteral("the server settled %1 deals, the client %2")
-                             .arg(serverSettled.size())
-                             .arg(clientSettled.size());
-    const std::size_t common = std::min(serverSettled.size(), clientSettled.size());
-    for (std::size_t i = 0; i < common && result.problem.isEmpty(); ++i)
-        if (!(serverSettled[i] == clientSettled[i]))
-            result.problem = QStringLiteral("deal %1: the server holds %2, the client %3")
-                                 .arg(i + 1)
-                                 .arg(Describe(serverSettled[i]), Describe(clientSettled[i]));
+    result.problem = FirstProblem(result, serverSettled, clientSettled);
     return result;
 }
