@@ -68,14 +68,6 @@ constexpr int SidePanelWidth = 59;
 
 } // namespace
 
-QString PlainLabelText(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (QChar c : text)
-        if (c.category() != QChar::Other_Control) shown.append(c);
-    return shown;
-}
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     accessibility::Install();
     setObjectName(QStringLiteral("Form1"));
@@ -285,7 +277,7 @@ QLabel* TForm1::tableLabel(const QString& text, const QFont& font, const QColor&
 }
 
 void TForm1::setAutoSizedText(QLabel* label, const QString& text) {
-    const QString shown = PlainLabelText(text);
+    const QString shown = WithoutControlCharacters(text); // shown as plain text, on one line
     label->setText(shown);
     const QFontMetrics metrics(label->font());
     label->resize(std::max(1, metrics.horizontalAdvance(shown) + 1), metrics.height());

@@ -44,9 +44,6 @@ class TRadioGroup;
 // size divides evenly).
 QList<QRect> TileRects(QSize area, QSize tile);
 
-// Text as a label shows it: control characters removed (the text is shown as plain text).
-QString PlainLabelText(const QString& text);
-
 // The window's own state: where the bottom row's cards sit, set by the layout pass, and the chosen
 // look, read from and saved to the settings file.
 struct WindowState {

@@ -3,6 +3,7 @@
 
 #include "Poker/Poker.h"
 #include "game/play/Game.h"
+#include "game/play/WireText.h"
 #include "ui/Accessibility.h"
 #include "ui/Announcer.h"
 #include "ui/ComputerPartner.h"
@@ -196,7 +197,7 @@ void TForm1::setText(TableText which, const QString& text) {
         nameCombination(Label2, Label2->text());
         break;
     case TableText::Message:
-        Label10->setText(PlainLabelText(text));
+        Label10->setText(WithoutControlCharacters(text));
         placeMessageLine(); // sizes the line to its text
         accessibility::Announce(Label10, Label10->text());
         break;
@@ -204,7 +205,7 @@ void TForm1::setText(TableText which, const QString& text) {
 }
 
 void TForm1::setStatus(const QString& text) {
-    statusLine->setText(PlainLabelText(text));
+    statusLine->setText(WithoutControlCharacters(text));
     announcer_->say(statusLine->text());
 }
 

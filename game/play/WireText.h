@@ -12,7 +12,9 @@
 QByteArray EncodeWireText(const QString& text);
 QString DecodeWireText(std::string_view bytes);
 
-// Removes control characters (line breaks, tabs, escapes ...) so a partner's text stays one line.
+// Removes control characters (line breaks, tabs, escapes ...), invisible formatting (direction
+// overrides, zero-width characters) and line separators, so a text stays one plain line: the partner's
+// text off the wire, and every text the window shows on a label.
 QString WithoutControlCharacters(const QString& text);
 
 void SetPacketText(Packet& packet, const QString& text);

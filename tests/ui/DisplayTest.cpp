@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "game/play/WireText.h"
 #include "ui/Pictures.h"
 
 #include <QAbstractButton>
@@ -209,6 +210,17 @@ TEST_F(TableDisplay, PartnerTextIsPlainText) {
     EXPECT_EQ(Child<QLabel>(*form, "Label1")->text(), QStringLiteral("<i>Пара</i>"));
     form->setStatus(QStringLiteral("Жми\r\n<b>кнопку</b>"));
     EXPECT_EQ(form->statusText(), QStringLiteral("Жми<b>кнопку</b>"));
+}
+
+// The window strips what the wire strips: a text reads the same on a label as it came off the wire,
+// direction overrides and zero-width characters included.
+TEST_F(TableDisplay, LabelsStripAsTheWireDoes) {
+    const QString text = QStringLiteral("a\u202Eb\u200Bc\u2028d\x1b\te");
+    form->setText(TableText::Message, text);
+    EXPECT_EQ(Child<QLabel>(*form, "Label10")->text(), WithoutControlCharacters(text));
+    EXPECT_EQ(Child<QLabel>(*form, "Label10")->text(), QStringLiteral("abcde"));
+    form->setStatus(text);
+    EXPECT_EQ(form->statusText(), QStringLiteral("abcde"));
 }
 
 // What the window shows, as text: every named widget, whether it is shown, where, and its text,
