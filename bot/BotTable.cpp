@@ -94,11 +94,9 @@ void BotTable::information(const QString& text) {
     if (told) told(text);
 }
 
-bool BotTable::question(const QString& text) {
+bool BotTable::question(Question kind, const QString& text) {
     if (told) told(text);
-    // The partner's offer ends in "Начнем ?"; the other question is this seat's own offer.
-    const bool accepting = text.contains(QStringLiteral("Начнем"));
-    const auto& answer = accepting ? answers.acceptRestart : answers.offerRestart;
+    const auto& answer = kind == Question::AcceptRestart ? answers.acceptRestart : answers.offerRestart;
     return answer ? answer() : true;
 }
 

@@ -20,8 +20,8 @@ public:
         bool serve = false;                                    // be the server, else the client
         QString host = QStringLiteral("127.0.0.1");            // the client connects here
         SettingsSelection settings = DefaultSettingsSelection; // items of the settings dialog's four groups
-        std::function<bool()> offerRestart;  // "Предложишь сыгрануть еще разок ?"
-        std::function<bool()> acceptRestart; // "... Начнем ?"
+        std::function<bool()> offerRestart;                    // Question::OfferRestart
+        std::function<bool()> acceptRestart;                   // Question::AcceptRestart
     };
 
     Answers answers;
@@ -73,7 +73,7 @@ public:
     void setStandButton(const QString& caption, int tag) override;
     void showStakeGroup(bool shown) override;
     void information(const QString& text) override;
-    bool question(const QString& text) override;
+    bool question(Question kind, const QString& text) override;
     void socketError(const QString& message, const QString& report) override;
     void closeWindow() override;
 

@@ -139,7 +139,7 @@ public:
     void setStandButton(const QString& caption, int tag) override;
     void showStakeGroup(bool shown) override;
     void information(const QString& text) override;
-    bool question(const QString& text) override;
+    bool question(Question kind, const QString& text) override;
     void socketError(const QString& message, const QString& report) override;
     void closeWindow() override;
 

@@ -259,7 +259,8 @@ void TForm1::information(const QString& text) {
     RunPlainMessageBox(this, QMessageBox::Information, text, QString(), QMessageBox::Ok);
 }
 
-bool TForm1::question(const QString& text) {
+bool TForm1::question(Question kind, const QString& text) {
+    (void)kind; // both are asked alike
     // Both questions decide a match, and a "No" ends it: Escape and the close box keep the question
     // open until Yes or No is pressed.
     QuestionKeeper keeper;

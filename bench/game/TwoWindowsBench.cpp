@@ -61,7 +61,7 @@ public:
         TForm1::setDealEnabled(enabled);
         dealEnabled = enabled;
     }
-    bool question(const QString&) override { return true; }
+    bool question(Question, const QString&) override { return true; }
     void information(const QString&) override {}
     void socketError(const QString&, const QString&) override { failed = true; }
     void RowCard(const Hand& hand, CardSide side, Row row) override {

@@ -121,7 +121,7 @@ private:
     // The partner's draw holds cards it was not dealt: nothing of it is scored, and the match ends.
     void partnerDrewUndealtCards();
     // Asks one question; at most one is open at a time.
-    bool ask(const QString& text);
+    bool ask(Question kind, const QString& text);
     // The partner's offer of a new match fits the moment: it was ruined when the deal ended, no
     // deal has begun since, and its offer has not been answered yet.
     bool offerFits() const;

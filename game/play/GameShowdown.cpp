@@ -128,8 +128,9 @@ void Game::EndOfDeal() {
     // Nobody is left to offer a new match to; the status line says why.
     if (life_.leaveReason() == lrQuit || life_.partnerLost()) return;
     const std::uint32_t asked = matchMoment_;
-    const bool again = ask(QCoreApplication::translate(
-        "zelmor", "Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
+    const bool again = ask(Question::OfferRestart,
+                           QCoreApplication::translate(
+                               "zelmor", "Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?"));
     // A new match began meanwhile: this answer comes too late. A partner lost while the question
     // was open can take no offer either.
     if (life_.closing() || matchMoment_ != asked || life_.partnerLost()) return;
@@ -148,9 +149,9 @@ void Game::EndOfDeal() {
     if (offerWaiting_ && offerFits()) answerOffer();
 }
 
-bool Game::ask(const QString& text) {
+bool Game::ask(Question kind, const QString& text) {
     questionOpen_ = true;
-    const bool yes = table.question(text);
+    const bool yes = table.question(kind, text);
     questionOpen_ = false;
     return yes;
 }
@@ -177,8 +178,9 @@ void Game::answerOffer() {
     offerWaiting_ = false;
     tell(MatchEvent::Kind::RestartOffered, Who::Partner);
     const std::uint32_t asked = matchMoment_;
-    const bool accept = ask(QCoreApplication::translate(
-        "zelmor", "Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
+    const bool accept = ask(Question::AcceptRestart,
+                            QCoreApplication::translate(
+                                "zelmor", "Сверху проиграл все денги и предлагает начать заново. Начнем ?"));
     if (life_.closing() || matchMoment_ != asked || life_.partnerLost())
         return; // a new match or deal began meanwhile
     if (accept) {

@@ -55,6 +55,12 @@ enum class Row : std::uint8_t { Bottom = 1, Top = 2 };
 // either face: stand, or call a pending raise.
 enum BetTag : int { TagRaise = 1, TagStand = 2, TagPass = 3, TagCall = acCall };
 
+// The game's two questions, told apart by their kind, never by their text.
+enum class Question : std::uint8_t {
+    OfferRestart,  // this side has lost everything: offer the partner a new match?
+    AcceptRestart, // the partner has lost everything and offers a new match: take it?
+};
+
 // The lines of text on the table.
 enum class TableText {
     PartnerCombination, // Label1, above the partner's row
@@ -95,7 +101,7 @@ public:
     // Boxes and questions; modal in the window, so pending events run while they are open (a front
     // end without boxes may let them run with MatchSetup::processEvents to behave the same).
     virtual void information(const QString& text) { (void)text; }
-    virtual bool question(const QString& text) = 0; // true for Yes
+    virtual bool question(Question kind, const QString& text) = 0; // true for Yes
     virtual void socketError(const QString& message, const QString& report) { (void)message, (void)report; }
 
     // Closes the table. Every close must pass through Game::FormCloseQuery, once.

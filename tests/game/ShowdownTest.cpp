@@ -103,6 +103,8 @@ TEST_F(Showdown, RuinedServerOffersANewMatchAndTheClientAccepts) {
               QStringList{QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?")});
     EXPECT_EQ(client.table.questions,
               QStringList{QStringLiteral("Сверху проиграл все денги и предлагает начать заново. Начнем ?")});
+    EXPECT_EQ(server.table.questionKinds, QList<Question>{Question::OfferRestart});
+    EXPECT_EQ(client.table.questionKinds, QList<Question>{Question::AcceptRestart});
     ASSERT_TRUE(SpinUntil([&] { return server.table.dealEnabled; }))
         << "the client's pkReady enables the deal";
     for (Copy* copy : {&server, &client}) {

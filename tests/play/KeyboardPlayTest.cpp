@@ -233,7 +233,8 @@ TEST(QuestionBox, EscapeAndTheCloseBoxKeepItOpen) {
         QTest::keyClick(box->button(QMessageBox::No), Qt::Key_Space);
     });
     EXPECT_FALSE(
-        form.question(QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?")));
+        form.question(Question::OfferRestart,
+                      QStringLiteral("Ты проиграл все свои деньги. Предложишь сыгрануть еще разок ?")));
     EXPECT_TRUE(stayedOpen);
 }
 

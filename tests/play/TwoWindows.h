@@ -25,7 +25,8 @@ public:
         return true;
     }
     void ReadSettings() override {}
-    bool question(const QString& text) override {
+    bool question(Question kind, const QString& text) override {
+        (void)kind;
         questions << text;
         return true;
     }

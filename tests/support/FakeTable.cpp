@@ -56,8 +56,9 @@ void FakeTable::information(const QString& text) {
     runModalLoop();
 }
 
-bool FakeTable::question(const QString& text) {
+bool FakeTable::question(Question kind, const QString& text) {
     questions << text;
+    questionKinds << kind;
     if (onQuestion) onQuestion(text);
     runModalLoop();
     if (answer) return answer(text);

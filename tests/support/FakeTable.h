@@ -31,6 +31,7 @@ public:
     QString bankText = QStringLiteral("0000"), moneyTop, moneyBottom;
 
     QStringList informations, questions, errors;
+    QList<Question> questionKinds;                  // the kind of each question, in order
     std::deque<bool> answers;                       // answers to questions, Yes when empty
     std::function<bool(const QString&)> answer;     // when set, answers instead of the queue
     std::function<void(const QString&)> onQuestion; // runs while the question is "open"
@@ -71,7 +72,7 @@ public:
     }
     void showStakeGroup(bool shown) override { stakeShown = shown; }
     void information(const QString& text) override;
-    bool question(const QString& text) override;
+    bool question(Question kind, const QString& text) override;
     void socketError(const QString& text, const QString& report) override;
     bool runConnectDialog() override { return connectScript ? connectScript() : false; }
     void connectStatus(const QString& text) override { connectText = text; }

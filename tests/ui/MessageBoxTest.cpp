@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     Window, WindowBoxes,
     ::testing::Values(
         BoxCase{"Information", [](TForm1& form) { form.information(Markup); }, Markup, QString()},
-        BoxCase{"Question", [](TForm1& form) { EXPECT_FALSE(form.question(Markup)); }, Markup, QString()},
+        BoxCase{"Question", [](TForm1& form) { EXPECT_FALSE(form.question(Question::OfferRestart, Markup)); },
+                Markup, QString()},
         BoxCase{"SocketErrorWithMessage",
                 [](TForm1& form) {
                     form.socketError(QStringLiteral("Невозможно соединиться с серваком"), Report);
@@ -57,7 +58,7 @@ TEST_F(ShownForm, QtsOwnButtonsSpeakRussian) {
         << "Qt's translations are missing (qt6-translations-l10n)";
     CaughtBox caught;
     CatchNextBox(caught, QMessageBox::Yes);
-    EXPECT_TRUE(form->question(QStringLiteral("Начнем ?")));
+    EXPECT_TRUE(form->question(Question::AcceptRestart, QStringLiteral("Начнем ?")));
     LoadQtTranslations(QLocale(QLocale::English)); // the other tests read Qt's English
     ASSERT_TRUE(caught.seen);
     QStringList captions = caught.buttons;
