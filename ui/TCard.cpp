@@ -17,6 +17,14 @@ QString TCard::CardName(CardCode code) {
     return CardWords(code);
 }
 
+void TCard::SetFaceBitmap(const QPixmap& bitmap) {
+    face_ = bitmap;
+}
+
+void TCard::SetBackBitmap(const QPixmap& bitmap) {
+    back_ = bitmap;
+}
+
 void TCard::SetCode(CardCode code, std::uint8_t side) {
     code_ = code;
     suit_ = SuitOf(code);

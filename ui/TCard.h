@@ -24,8 +24,11 @@ public:
     // Callers load pictures into these and then call UpdatePicture; the screen changes only then.
     QPixmap& FaceBitmap() { return face_; }
     QPixmap& BackBitmap() { return back_; }
-    void SetFaceBitmap(const QPixmap& bitmap) { face_ = bitmap; }
-    void SetBackBitmap(const QPixmap& bitmap) { back_ = bitmap; }
+    // Replace the face or the back by the given picture, which the card keeps from then on; the
+    // screen changes only with the next UpdatePicture. Virtual, so that a card of another kind can
+    // take its pictures its own way.
+    virtual void SetFaceBitmap(const QPixmap& bitmap);
+    virtual void SetBackBitmap(const QPixmap& bitmap);
 
     // Sets the card and derives its suit and rank, then writes the side through SetSide.
     void SetCode(CardCode code, std::uint8_t side);

@@ -71,6 +71,38 @@ TEST_F(ShownCard, WritingTheSameSideRepaintsNothing) {
     EXPECT_EQ(card.picture().cacheKey(), card.FaceBitmap().cacheKey());
 }
 
+TEST_F(ShownCard, SetBitmapReplacesAPictureWithoutShowingIt) {
+    const qint64 shown = card.picture().cacheKey();
+    const int painted = card.paintCount();
+    TCard& control = card;
+    const QPixmap face = Filled(Qt::green), back = Filled(Qt::yellow);
+    control.SetFaceBitmap(face);
+    control.SetBackBitmap(back);
+    EXPECT_EQ(card.FaceBitmap().cacheKey(), face.cacheKey());
+    EXPECT_EQ(card.BackBitmap().cacheKey(), back.cacheKey());
+    EXPECT_EQ(card.picture().cacheKey(), shown);
+    EXPECT_EQ(card.paintCount(), painted);
+    card.UpdatePicture();
+    EXPECT_EQ(card.picture().cacheKey(), back.cacheKey());
+}
+
+// A card of another kind takes its pictures its own way: the two operations are the control's
+// virtual ones, reached through the control.
+TEST(TCard, SetBitmapsAreTheControlsVirtualOperations) {
+    struct CountingCard : TCard {
+        int faces = 0, backs = 0;
+        void SetFaceBitmap(const QPixmap&) override { ++faces; }
+        void SetBackBitmap(const QPixmap&) override { ++backs; }
+    } counting;
+    TCard& control = counting;
+    control.SetFaceBitmap(Filled(Qt::red));
+    control.SetBackBitmap(Filled(Qt::blue));
+    control.SetBackBitmap(Filled(Qt::blue));
+    EXPECT_EQ(counting.faces, 1);
+    EXPECT_EQ(counting.backs, 2);
+    EXPECT_TRUE(counting.FaceBitmap().isNull());
+}
+
 TEST_F(ShownCard, SidesSelectThePicture) {
     card.SetSide(1);
     EXPECT_EQ(card.picture().cacheKey(), card.FaceBitmap().cacheKey());
