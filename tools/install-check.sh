@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built program as a user would and starts it: first `cmake --install` into a scratch
-# prefix, then (as root) the Debian package built by CPack. Each time it checks the desktop entry, the
+# prefix right after building the target zelmor alone (as tools/play.sh does), then (as root) the
+# Debian package built by CPack. Each time it checks the desktop entry, the
 # AppStream metainfo, the icon and the library path, starts the program with the Exec line of its
 # desktop entry under Xvfb, waits for its window and the window's icon, and ends it. The package is
 # removed again at the end.
@@ -11,7 +12,7 @@ build=${1:-build}
 app_id=org.zelmor.Zelmor
 
 tools/install-deps.sh --package
-cmake --build "$build" -j "$(nproc)" --target zelmor zelmor_statistics man_page
+cmake --build "$build" -j "$(nproc)" --target zelmor
 
 scratch=$(mktemp -d)
 xvfb_pid=
@@ -51,17 +52,22 @@ check_installed() {
     done
     [[ -s "$data/icons/hicolor/scalable/apps/zelmor.svg" ]] || fail "no scalable icon under $data"
     [[ -s "$data/man/man6/zelmor.6.gz" ]] || fail "no man page under $data"
-    ldd "$bin/zelmor" | grep -q "libPoker.so => $(dirname "$bin")/" ||
-        fail "$bin/zelmor does not find its card library next to it: $(ldd "$bin/zelmor" | grep Poker)"
+    # The card library is the programs' own: in their folder below the library folder, found
+    # through their RUNPATH, never among the system's libraries.
+    local private=$lib/zelmor/libPoker.so
+    [[ -f "$private" ]] || fail "libPoker.so is not in $lib/zelmor"
+    [[ ! -e "$lib/libPoker.so" ]] || fail "libPoker.so lies among the system's libraries in $lib"
+    for program in zelmor zelmor-bot; do
+        [[ -x "$bin/$program" ]] || fail "$bin/$program is not installed"
+        ldd "$bin/$program" | grep -q "libPoker.so => $private" ||
+            fail "$bin/$program does not find its card library in $lib/zelmor: $(ldd "$bin/$program" | grep Poker)"
+    done
+    "$bin/zelmor-bot" --version >/dev/null || fail "$bin/zelmor-bot does not start"
     # The statistics window's module, loaded when the window is opened, and what it needs.
     local module=$lib/zelmor/libzelmor-statistics.so
     [[ -f "$module" ]] || fail "no statistics module at $module"
     ! ldd "$module" | grep "not found" || fail "$module misses libraries"
     ! ldd "$bin/zelmor" | grep -q libQt6Charts || fail "$bin/zelmor loads Qt Charts at start"
-
-    if [[ -e "$bin/zelmor-bot" ]]; then
-        "$bin/zelmor-bot" --version >/dev/null || fail "$bin/zelmor-bot does not start"
-    fi
 
     local command
     command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUdDnNickvm]//g')
@@ -93,12 +99,22 @@ check_installed() {
 
 # 1. cmake --install into a prefix.
 prefix="$scratch/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
 libdir=$(grep -m1 '^CMAKE_INSTALL_LIBDIR:' "$build/CMakeCache.txt" | cut -d= -f2)
-[[ -f "$prefix/$libdir/libPoker.so" ]] || fail "libPoker.so is not in $prefix/$libdir"
+cmake --install "$build" --prefix "$prefix" >/dev/null
 check_installed "$prefix/share" "$prefix/bin" "$prefix/$libdir"
 
-# 2. The Debian package, installed with its dependencies, started and removed.
+# 2. An install that lacks a built file copies nothing at all.
+partial="$scratch/partial"
+mv "$build/packaging/zelmor.6.gz" "$scratch/zelmor.6.gz"
+if cmake --install "$build" --prefix "$partial" >"$scratch/partial.log" 2>&1; then
+    mv "$scratch/zelmor.6.gz" "$build/packaging/zelmor.6.gz"
+    fail "cmake --install went through without the man page"
+fi
+mv "$scratch/zelmor.6.gz" "$build/packaging/zelmor.6.gz"
+grep -q "zelmor.6.gz is not built" "$scratch/partial.log" || fail "no clear reason: $(cat "$scratch/partial.log")"
+[[ -z "$(find "$partial" -type f 2>/dev/null)" ]] || fail "a failed install left files: $(find "$partial" -type f)"
+
+# 3. The Debian package, installed with its dependencies, started and removed.
 if [[ $(id -u) -ne 0 ]]; then
     echo "install-check: not root, the package is built but not installed"
     (cd "$build" && cpack -G DEB >/dev/null)
@@ -110,6 +126,10 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libqt6network6 qt6-qpa-plugins qt6-translations-l10n libc6; do
     [[ "$depends" == *"$needed"* ]] || fail "$package does not depend on $needed: $depends"
 done
+dpkg-deb -f "$package" Description | grep -q "computer partner" ||
+    fail "$package does not describe the computer partner: $(dpkg-deb -f "$package" Description)"
+dpkg-deb -c "$package" | grep -q "/usr/$libdir/zelmor/libPoker.so" ||
+    fail "$package does not hold libPoker.so in /usr/$libdir/zelmor"
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$(realpath "$package")" >/dev/null
 check_installed /usr/share /usr/bin "/usr/$libdir"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y zelmor >/dev/null
