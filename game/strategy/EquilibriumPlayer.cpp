@@ -203,9 +203,14 @@ DrawMask EquilibriumPlayer::draw(const SeatView& view) {
 
 DrawMask EquilibriumPlayer::countedDraw(const SeatView& view, DrawMask plain) {
     // As many cards as the plain rules exchange (the count the solved game expects), but the ones
-    // whose exchange is likeliest to win, counted over the unseen cards.
-    const std::array<double, 32> chances =
-        drawChances(view.own, view.jokersOn, partnerTables(view.jokersOn).any, RaiseRange{}, random_, 600);
+    // whose exchange is likeliest to win, counted over the unseen cards. Three and more are the
+    // plain rules' own (a pair kept, or a high card): counting them would take tens of
+    // milliseconds for no better choice.
+    if (exchangeCount(plain) > 2) return plain;
+    const StrengthTable& partner = partnerTables(view.jokersOn).any;
+    const std::array<double, 32> chances = drawChances(
+        view.own, view.jokersOn, [&](std::uint32_t key) { return partner.winShare(key); }, random_, 0,
+        exchangeCount(plain));
     DrawMask best = plain;
     for (int mask = 0; mask < 32; ++mask)
         if (exchangeCount(static_cast<DrawMask>(mask)) == exchangeCount(plain) &&

@@ -163,7 +163,7 @@ template <typename Visit> void forEachSet(int count, int size, Visit&& visit) {
 } // namespace
 
 std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const ShareOfKey& share, Random& random,
-                                   int samples) {
+                                   int samples, int exchanging) {
     const std::vector<CardCode> unseen = unseenCards(jokersOn, own);
     const int count = static_cast<int>(unseen.size());
     std::vector<CardCode> pool = unseen;
@@ -177,7 +177,7 @@ std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const ShareO
                 slots[drawn++] = slot;
                 throwsJoker = throwsJoker || IsJoker(own[slot]);
             }
-        if (throwsJoker) {
+        if (throwsJoker || (exchanging >= 0 && drawn != exchanging)) {
             chances[mask] = -1;
             continue;
         }

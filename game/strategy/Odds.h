@@ -68,10 +68,11 @@ DrawMask plainDraw(const Codes& own);
 std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const StrengthTable& partner,
                                    const RaiseRange& range, Random& random, int samples);
 
-// The same with the chance of winning of each final hand given by its key.
+// The same with the chance of winning of each final hand given by its key; with exchanging >= 0
+// only the draws of that many cards are counted (the others are given -1).
 using ShareOfKey = std::function<double(std::uint32_t key)>;
 std::array<double, 32> drawChances(const Codes& own, bool jokersOn, const ShareOfKey& share, Random& random,
-                                   int samples);
+                                   int samples, int exchanging = -1);
 
 // The best entry of drawChances (the fewest cards exchanged among equals).
 struct BestDraw {
