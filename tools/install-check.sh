@@ -59,7 +59,9 @@ check_installed() {
     [[ ! -e "$lib/libPoker.so" ]] || fail "libPoker.so lies among the system's libraries in $lib"
     for program in zelmor zelmor-bot; do
         [[ -x "$bin/$program" ]] || fail "$bin/$program is not installed"
-        ldd "$bin/$program" | grep -q "libPoker.so => $private" ||
+        local found
+        found=$(ldd "$bin/$program" | awk '$1 == "libPoker.so" {print $3}')
+        [[ -n "$found" && "$(realpath "$found")" == "$(realpath "$private")" ]] ||
             fail "$bin/$program does not find its card library in $lib/zelmor: $(ldd "$bin/$program" | grep Poker)"
     done
     "$bin/zelmor-bot" --version >/dev/null || fail "$bin/zelmor-bot does not start"
