@@ -1,6 +1,7 @@
 #include "ui/TForm1.h"
 
 #include "game/history/HistorySession.h"
+#include "game/portmap/PortMapping.h"
 #include "ui/ComputerPartner.h"
 #include "ui/settings/SettingsFile.h"
 
@@ -385,6 +386,9 @@ void TForm1::runStartSequenceOnce() {
 void TForm1::closeEvent(QCloseEvent* event) {
     // The computer partner leaves once told so; its end is no surprise from here on.
     if (computer_) computer_->letGo();
+    // The match is over: the router forwards the port no longer.
+    if (portMapping_ && hostedPort_) portMapping_->stop();
+    hostedPort_ = 0;
     // Every way of closing passes here; a close ordered while the close query runs just goes on.
     if (!closeQueried_) {
         closeQueried_ = true;
@@ -446,6 +450,12 @@ void TForm1::connectOutcome(const ConnectOutcome& outcome) {
             return;
         }
         SaveLastPort(SettingsPath(), outcome.port, &error); // a file that cannot be written keeps the old one
+        hostedPort_ = outcome.port;
+        routerLines_.clear();
+        routerCopy_.clear();
+        partnerLine_.clear();
+        if (portMapping_) portMapping_->start(outcome.port); // the answer comes later; hosting works now
+        showInternet();
         break;
     case Kind::ListenRefused:
         // The box said why: the port typed is ready to be typed over, and any mode may be chosen.
@@ -457,11 +467,53 @@ void TForm1::connectOutcome(const ConnectOutcome& outcome) {
     case Kind::Connected:
         SaveLastPort(SettingsPath(), dialledPort_, &error);
         break;
-    case Kind::AddressRefused:
     case Kind::PartnerArrived:
+        if (!hostedPort_) break;
+        partnerLine_ = QCoreApplication::translate("Internet", "Партнер зашел с адреса %1, порт %2.")
+                           .arg(outcome.host)
+                           .arg(outcome.port);
+        showInternet();
+        break;
+    case Kind::AddressRefused:
     case Kind::ConnectFailed:
         break;
     }
+}
+
+void TForm1::setPortMapping(PortMapping* mapping) {
+    if (portMapping_) portMapping_->disconnect(this);
+    portMapping_ = mapping;
+    if (mapping) connect(mapping, &PortMapping::report, this, &TForm1::onMappingReport);
+}
+
+void TForm1::onMappingReport(const MappingReport& report) {
+    if (!hostedPort_ || report.state == MappingReport::State::Removed) return;
+    routerLines_ = MappingLines(report);
+    routerCopy_ = report.state == MappingReport::State::Mapped && report.outsideKind == OutsideKind::Public
+                      ? PartnerAddressText(report.outside, report.externalPort)
+                      : QString();
+    showInternet();
+}
+
+void TForm1::showInternet() {
+    if (!connectDlg_ || !hostedPort_) return;
+    QStringList lines = routerLines_;
+    QString copy = routerCopy_;
+    if (!portMapping_)
+        lines << QCoreApplication::translate("Internet",
+                                             "Роутер не спрашивали (проброс порта выключен): для партнера "
+                                             "из интернета пробросьте порт %1 (TCP) вручную.")
+                     .arg(hostedPort_);
+    // A global IPv6 address needs no router: a partner with IPv6 connects to it directly.
+    const QList<QHostAddress> ipv6 = GlobalIPv6Addresses();
+    if (!ipv6.isEmpty()) {
+        lines << QCoreApplication::translate("Internet", "Адрес IPv6 для партнера: %1, порт %2")
+                     .arg(ipv6.first().toString())
+                     .arg(hostedPort_);
+        if (copy.isEmpty()) copy = PartnerAddressText(ipv6.first(), hostedPort_);
+    }
+    if (!partnerLine_.isEmpty()) lines << partnerLine_;
+    connectDlg_->setInternetLines(lines, copy);
 }
 
 void TForm1::createDialogs() {

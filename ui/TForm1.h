@@ -16,6 +16,8 @@
 
 class Announcer;
 class Game;
+class PortMapping;
+struct MappingReport;
 class JournalWindow;
 class QAction;
 class QActionGroup;
@@ -65,6 +67,8 @@ public:
 
     // The window's journal and every other display follow the game's events from here on.
     void setGame(Game* game);
+    // Asks the router to forward the port when this side hosts; none: no asking.
+    void setPortMapping(PortMapping* mapping);
     const WindowState& windowState() const { return own_; }
 
     // The five dialogs, created once and owned by the window, in the order of program start.
@@ -212,6 +216,13 @@ private:
     QAction* History1 = nullptr;    // "Записывать историю"
     int computerOnStart_ = -1;
     int computerLevel_ = -1; // while the server starts listening for the computer partner
+    PortMapping* portMapping_ = nullptr;
+    quint16 hostedPort_ = 0;  // listening for a partner from anywhere on this port
+    QStringList routerLines_; // what the router's last report says
+    QString routerCopy_;      // the address the router reported, to hand over
+    QString partnerLine_;     // who came in
+    void showInternet();      // the connect dialog's internet panel from the above
+    void onMappingReport(const MappingReport& report);
     quint16 dialledPort_ = 0;
     WindowState own_;
     QColor tableColor_;

@@ -3,6 +3,7 @@
 #include "game/history/HistorySession.h"
 #include "game/play/CommandLine.h"
 #include "game/play/Game.h"
+#include "game/portmap/RouterPortMapping.h"
 #include "ui/AppStyle.h"
 #include "ui/Languages.h"
 #include "ui/Pictures.h"
@@ -30,7 +31,7 @@ enum class Start { Run, Done, BadOption };
 // while Qt's own options (-platform, -display ...) are still on the line, so it lets unknown options
 // by; the second pass sees the line without them.
 Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, int* computer,
-                      HistoryChoice* history, bool* portGiven = nullptr) {
+                      HistoryChoice* history, bool* portGiven = nullptr, bool* noPortMapping = nullptr) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Two-player five-card draw poker over TCP."));
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -45,6 +46,10 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
     parser.addOption(computerOption);
     HistoryOptions historyOptions;
     historyOptions.addTo(parser);
+    const QCommandLineOption noPortMappingOption(
+        QStringLiteral("no-port-mapping"),
+        QStringLiteral("Hosting: does not ask the router to forward the port (NAT-PMP, UPnP IGD)."));
+    parser.addOption(noPortMappingOption);
     // In the first pass only an unknown option is let by: a missing value is ours to report.
     if (!parser.parse(arguments) && (strict || parser.unknownOptionNames().isEmpty())) {
         QString error = parser.errorText();
@@ -71,6 +76,7 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
         return Start::BadOption;
     }
     if (portGiven) *portGiven = parser.isSet(portOption);
+    if (noPortMapping) *noPortMapping = parser.isSet(noPortMappingOption);
 
     *computer = -1;
     if (parser.isSet(computerOption) && strict) {
@@ -160,13 +166,18 @@ int main(int argc, char* argv[]) {
     QApplication& app = *application;
     const StartupJob bus(ConnectSessionBus); // while the window is made
     QApplication::setStyle(new AppStyle(QApplication::style()));
-    bool portGiven = false;
-    if (ReadCommandLine(app.arguments(), true, &port, &computer, &history, &portGiven) != Start::Run)
+    bool portGiven = false, noPortMapping = false;
+    if (ReadCommandLine(app.arguments(), true, &port, &computer, &history, &portGiven, &noPortMapping) !=
+        Start::Run)
         return 2;
     // The port field starts at --port, else at the port last used.
-    if (const InternetSettings internet = ReadInternetSettings(SettingsPath());
-        !portGiven && internet.lastPort)
-        port = internet.lastPort;
+    const InternetSettings internet = ReadInternetSettings(SettingsPath());
+    if (!portGiven && internet.lastPort) port = internet.lastPort;
+    // Outlives the window: the mapping is removed when it goes, before the program ends.
+    std::optional<RouterPortMapping> mapping;
+    if (internet.portMapping && !noPortMapping)
+        mapping.emplace(internet.leaseSeconds > 0 ? internet.leaseSeconds
+                                                  : RouterPortMapping::DefaultLeaseSeconds);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
     // Russian, or English for a system that asks for another language; Qt's own boxes follow.
@@ -177,6 +188,7 @@ int main(int argc, char* argv[]) {
     Game game(form, form);
     game.setPort(port);
     form.setGame(&game);
+    if (mapping) form.setPortMapping(&*mapping);
     // The history's store (its file and its writer thread) opens once the table has been painted,
     // before the start sequence: nothing of a match can happen before then.
     std::optional<HistorySession> matches;
@@ -190,6 +202,7 @@ int main(int argc, char* argv[]) {
     const int result = app.exec();
     if (matches) matches->close();
     form.setHistory(nullptr);
+    form.setPortMapping(nullptr);
     form.setGame(nullptr); // the game goes first; nothing may reach it while the window goes
     return result;
 }

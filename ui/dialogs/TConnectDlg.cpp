@@ -2,6 +2,8 @@
 
 #include "ui/dialogs/DialogParts.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -110,6 +112,7 @@ void TConnectDlg::acceptWithOk() {
 }
 
 void TConnectDlg::reset() {
+    setInternetLines({}, {});
     setModeButtonsEnabled(true, true);
     Label1->show();
     Edit1->show();
@@ -123,6 +126,49 @@ int TConnectDlg::computerLevel() const {
 
 void TConnectDlg::setComputerLevel(int level) {
     if (level >= 0 && level < ComboBox1->count()) ComboBox1->setCurrentIndex(level);
+}
+
+void TConnectDlg::setInternetLines(const QStringList& lines, const QString& copyText) {
+    // The specified client area is 313 x 160; the panel lies beneath it.
+    constexpr int Width = 313, Height = 160, Margin = 8;
+    if (!Bevel3) {
+        Bevel3 = dialogs::AddBevel(this, "Bevel3", {Margin, Height, Width - 2 * Margin, 10});
+        Label4 = new QLabel(this);
+        Label4->setObjectName(QStringLiteral("Label4"));
+        Label4->setTextFormat(Qt::PlainText);
+        Label4->setWordWrap(true);
+        Label4->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        Label4->setAccessibleName(QCoreApplication::translate("Internet", "Для партнера из интернета"));
+        Button4 = dialogs::AddButton(
+            this, "Button4", QCoreApplication::translate("Internet", "Копировать адрес"), {16, 0, 121, 25});
+        connect(Button4, &QPushButton::clicked, this,
+                [this] { QApplication::clipboard()->setText(copyText_); });
+        setTabOrder(Edit2, Button4);
+    }
+    copyText_ = copyText;
+    const bool shown = !lines.isEmpty();
+    Bevel3->setVisible(shown);
+    Label4->setVisible(shown);
+    Button4->setVisible(shown && !copyText.isEmpty());
+    if (!shown) {
+        setFixedSize(Width, Height);
+        return;
+    }
+    Label4->setText(lines.join(QLatin1Char('\n')));
+    const int textWidth = Width - 2 * 16;
+    const int textHeight = Label4->heightForWidth(textWidth);
+    Label4->setGeometry(16, Height + 6, textWidth, textHeight);
+    int bottom = Label4->geometry().bottom() + 1;
+    if (Button4->isVisibleTo(this)) {
+        Button4->move(16, bottom + 6);
+        bottom = Button4->geometry().bottom() + 1;
+    }
+    Bevel3->setGeometry(Margin, Height, Width - 2 * Margin, bottom + 6 - Height);
+    setFixedSize(Width, Bevel3->geometry().bottom() + 1 + Margin);
+}
+
+QString TConnectDlg::internetText() const {
+    return Label4 && Label4->isVisibleTo(this) ? Label4->text() : QString();
 }
 
 QString TConnectDlg::portText() const {

@@ -27,6 +27,11 @@ public:
     QString portText() const;
     void setPort(quint16 port);
     void focusPort(); // the port typed is selected, ready to be typed over
+    // Below the dialog's own controls, which keep their places (the dialog grows to hold it): what the
+    // server's player should tell a partner on the internet and what stands in the way. The copy
+    // button hands copyText to the clipboard; no lines take the panel away.
+    void setInternetLines(const QStringList& lines, const QString& copyText);
+    QString internetText() const;
 
     // The computer partner's level: 0 "Новичок", 1 "Игрок", 2 "Мастер".
     int computerLevel() const;
@@ -56,8 +61,12 @@ private:
     QLabel* Label1;
     QLineEdit* Edit1;
     QLabel* Label2;
-    QLabel* Label3;   // "Порт"
-    QLineEdit* Edit2; // the port, at the status line's right end
+    QLabel* Label3;                 // "Порт"
+    QLineEdit* Edit2;               // the port, at the status line's right end
+    QFrame* Bevel3 = nullptr;       // the internet panel, below OK and Cancel
+    QLabel* Label4 = nullptr;       // its lines
+    QPushButton* Button4 = nullptr; // "Копировать адрес"
+    QString copyText_;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     bool cancelReported = false;

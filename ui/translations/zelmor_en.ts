@@ -188,6 +188,50 @@
         <source>&amp;Порт</source>
         <translation>&amp;Port</translation>
     </message>
+    <message>
+        <source>Спрашиваем роутер, откроет ли он порт %1 для партнера из интернета...</source>
+        <translation>Asking the router whether it will open port %1 for a partner on the internet...</translation>
+    </message>
+    <message>
+        <source>Адрес для партнера: %1, порт %2</source>
+        <translation>Address for the partner: %1, port %2</translation>
+    </message>
+    <message>
+        <source>Роутер не ответил на запрос проброса порта. Пробросьте порт %1 (TCP) на роутере вручную или играйте по IPv6.</source>
+        <translation>The router did not answer the port forwarding request. Forward port %1 (TCP) on the router by hand, or play over IPv6.</translation>
+    </message>
+    <message>
+        <source>Роутер (%1) не стал пробрасывать порт %2: %3. Пробросьте порт вручную или играйте по IPv6.</source>
+        <translation>The router (%1) did not forward port %2: %3. Forward the port by hand, or play over IPv6.</translation>
+    </message>
+    <message>
+        <source>Роутер ответил, что внешнего адреса для проброса у него нет: так бывает, когда провайдер выдает ему частный или провайдерский адрес (CGNAT, 100.64.0.0/10). Сеть провайдера скрывает этот компьютер, и прямая игра через интернет невозможна без IPv6 или помощи провайдера.</source>
+        <translation>The router answered that it has no outside address to forward from: this happens when the provider gives it a private or carrier-grade address (CGNAT, 100.64.0.0/10). The provider's network hides this computer, and direct play over the internet is impossible without IPv6 or the provider's help.</translation>
+    </message>
+    <message>
+        <source>Внешний адрес роутера %1 - частный или провайдерский: сеть провайдера скрывает этот компьютер, и прямая игра через интернет невозможна без IPv6 или помощи провайдера.</source>
+        <translation>The router's outside address %1 is a private or carrier-grade one: the provider's network hides this computer, and direct play over the internet is impossible without IPv6 or the provider's help.</translation>
+    </message>
+    <message>
+        <source>Для партнера из интернета</source>
+        <translation>For a partner on the internet</translation>
+    </message>
+    <message>
+        <source>Копировать адрес</source>
+        <translation>Copy the address</translation>
+    </message>
+    <message>
+        <source>Партнер зашел с адреса %1, порт %2.</source>
+        <translation>The partner came in from the address %1, port %2.</translation>
+    </message>
+    <message>
+        <source>Роутер не спрашивали (проброс порта выключен): для партнера из интернета пробросьте порт %1 (TCP) вручную.</source>
+        <translation>The router was not asked (port mapping is off): for a partner on the internet, forward port %1 (TCP) by hand.</translation>
+    </message>
+    <message>
+        <source>Адрес IPv6 для партнера: %1, порт %2</source>
+        <translation>IPv6 address for the partner: %1, port %2</translation>
+    </message>
 </context>
 <context>
     <name>zelmor</name>
