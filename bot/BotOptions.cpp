@@ -55,6 +55,14 @@ struct BotParser {
     const QCommandLineOption journal{QStringLiteral("journal"),
                                      QStringLiteral("Writes the match's journal to standard output, a line "
                                                     "per event, as the window's journal shows it.")};
+    const QCommandLineOption noPortMapping{
+        QStringLiteral("no-port-mapping"),
+        QStringLiteral("Hosting: does not ask the router to forward the port (NAT-PMP, UPnP IGD).")};
+    const QCommandLineOption mappingLease{
+        QStringLiteral("mapping-lease"),
+        QStringLiteral("Hosting: the router's lease on the port, in seconds "
+                       "(10 to 86400; renewed at half its time)."),
+        QStringLiteral("S")};
     HistoryOptions history;
 
     BotParser() {
@@ -64,6 +72,8 @@ struct BotParser {
         parser.addOptions({help, version, connectTo, serve, port, level, seed, think, deals, money, rounds,
                            jokers, sort, journal});
         history.addTo(parser);
+        parser.addOption(noPortMapping);
+        parser.addOption(mappingLease);
     }
 
     // A hosting option: one group of the settings dialog, its words listed with the default marked.
@@ -97,6 +107,16 @@ bool ReadConnection(const BotParser& p, BotOptions& options, QString* error) {
     if (!p.parser.positionalArguments().isEmpty()) {
         *error = QStringLiteral("unexpected argument '%1'").arg(p.parser.positionalArguments().first());
         return false;
+    }
+    options.portMapping = !p.parser.isSet(p.noPortMapping);
+    if (p.parser.isSet(p.mappingLease)) {
+        bool good = false;
+        options.mappingLease = p.parser.value(p.mappingLease).toInt(&good);
+        if (!good || options.mappingLease < 10 || options.mappingLease > 86400) {
+            *error = QStringLiteral("invalid --mapping-lease '%1': give 10 to 86400 seconds")
+                         .arg(p.parser.value(p.mappingLease));
+            return false;
+        }
     }
     options.serve = p.parser.isSet(p.serve);
     options.journal = p.parser.isSet(p.journal);

@@ -10,6 +10,8 @@
 #include <cstdint>
 
 struct BotOptions {
+    bool portMapping = true; // hosting: the router is asked to forward the port
+    int mappingLease = 0;    // seconds asked for; 0: the mapping's own default
     bool serve = false;
     QString host; // --connect HOST
     quint16 port = Game::DefaultPort;

@@ -25,9 +25,10 @@ public:
     };
 
     Answers answers;
-    std::function<void()> changed;            // anything shown changed
-    std::function<void(const QString&)> told; // boxes, errors: what a person would read
-    std::function<void()> closed;             // the table was closed or the program ended
+    std::function<void()> changed;                      // anything shown changed
+    std::function<void(const QString&)> told;           // boxes, errors: what a person would read
+    std::function<void()> closed;                       // the table was closed or the program ended
+    std::function<void(const ConnectOutcome&)> outcome; // each step of the connection
     void setGame(Game* game) { game_ = game; }
 
     // Presses the connect dialog's mode button the answers ask for. The start sequence does it when it
@@ -80,6 +81,9 @@ public:
     // MatchSetup
     bool runConnectDialog() override;
     void setConnectOkEnabled(bool enabled) override;
+    void connectOutcome(const ConnectOutcome& step) override {
+        if (outcome) outcome(step);
+    }
     void acceptConnectDialog() override;
     bool runSettingsDialog(SettingsSelection& selection) override;
     void endProgram() override;

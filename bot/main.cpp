@@ -3,6 +3,7 @@
 #include "bot/BotOptions.h"
 #include "bot/LevelPreparation.h"
 #include "game/history/HistorySession.h"
+#include "game/portmap/RouterPortMapping.h"
 
 #include "ZelmorVersion.h"
 
@@ -109,6 +110,19 @@ int main(int argc, char* argv[]) {
         });
         copy.game.FormActivate();
     });
+    // Hosting: the router is asked to forward the port once it listens; what it answered is told.
+    std::optional<RouterPortMapping> mapping;
+    if (options.serve && options.portMapping) {
+        mapping.emplace(options.mappingLease > 0 ? options.mappingLease
+                                                 : RouterPortMapping::DefaultLeaseSeconds);
+        QObject::connect(&*mapping, &PortMapping::report, &app, [](const MappingReport& report) {
+            for (const QString& line : MappingLines(report))
+                Say(line);
+        });
+        copy.table.outcome = [&mapping](const ConnectOutcome& step) {
+            if (step.kind == ConnectOutcome::Kind::Listening) mapping->start(step.port);
+        };
+    }
     const int result = app.exec();
     history.close();
     return result;
