@@ -6,12 +6,15 @@
 #   tools/install-deps.sh --package  also what builds the Debian package and checks the installed
 #                                    program (tools/install-check.sh)
 #   tools/install-deps.sh --check    also clang-format (tools/check-sources.sh)
+#   tools/install-deps.sh --internet also what the home network test runs (miniupnpd, nft, ip)
 #   tools/install-deps.sh --speech   also Debian's screen reader and what runs it under a virtual
 #                                    display (tools/orca-check.sh)
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev
-          libsimpleini-dev libfontconfig-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-dejavu-core fonts-liberation)
+          libsimpleini-dev libfontconfig-dev
+          libnatpmp-dev
+          libminiupnpc-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-dejavu-core fonts-liberation)
 # The history of matches (QtSql's SQLite driver), its chart, and sqlite3 to look into the file.
 packages+=(libqt6sql6-sqlite)
 packages+=(qt6-charts-dev)
@@ -24,6 +27,7 @@ for option in "$@"; do
     --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
     --check) packages+=(clang-format-14) ;;
     --speech) packages+=(orca at-spi2-core python3-pyatspi xvfb x11-utils xdotool openbox dbus) ;;
+    --internet) packages+=(miniupnpd-nftables miniupnpc nftables iproute2) ;;
     --package) packages+=(dpkg-dev file desktop-file-utils appstream xvfb x11-utils) ;;
     *) echo "install-deps.sh: unknown option $option" >&2 && exit 2 ;;
     esac
