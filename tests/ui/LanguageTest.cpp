@@ -1,6 +1,6 @@
 // The interface's language: Russian by default, English for a system that asks for another language.
 #include "UiTestSupport.h"
-#include "ui/Languages.h"
+#include "game/play/Languages.h"
 #include "ui/dialogs/TConnectDlg.h"
 
 #include "game/play/Announcements.h"

@@ -1,7 +1,7 @@
 // The window's message boxes show what they are given as it is, markup included, and nothing else.
 #include "BoxCatcher.h"
 #include "UiTestSupport.h"
-#include "ui/Languages.h"
+#include "game/play/Languages.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "ui/Languages.h"
+#include "game/play/Languages.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

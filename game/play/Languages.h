@@ -1,4 +1,4 @@
-// The interface's language. Russian is the source text and the default; a system that asks for any
+// The programs' language. Russian is the source text and the default; a system that asks for any
 // other language gets English, from the program's own translation. Qt's own texts (the buttons of
 // question boxes, the colour chooser) follow, from the translations that Qt installs (Debian:
 // qt6-translations-l10n).
