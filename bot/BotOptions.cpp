@@ -5,6 +5,7 @@
 #include "game/play/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -105,7 +106,8 @@ bool ReadConnection(const BotParser& p, BotOptions& options, QString* error) {
     if (!p.history.read(p.parser, &history, error)) return false;
     options.history = history.path;
     if (!p.parser.positionalArguments().isEmpty()) {
-        *error = QStringLiteral("unexpected argument '%1'").arg(p.parser.positionalArguments().first());
+        *error = QCoreApplication::translate("zelmor", "лишний аргумент '%1'")
+                     .arg(p.parser.positionalArguments().first());
         return false;
     }
     options.portMapping = !p.parser.isSet(p.noPortMapping);
@@ -122,11 +124,11 @@ bool ReadConnection(const BotParser& p, BotOptions& options, QString* error) {
     options.journal = p.parser.isSet(p.journal);
     if (p.parser.isSet(p.connectTo)) options.host = p.parser.value(p.connectTo).trimmed();
     if (options.serve == p.parser.isSet(p.connectTo)) {
-        *error = QStringLiteral("give either --connect HOST or --serve");
+        *error = QCoreApplication::translate("zelmor", "укажите либо --connect HOST, либо --serve");
         return false;
     }
     if (p.parser.isSet(p.connectTo) && options.host.isEmpty()) {
-        *error = QStringLiteral("--connect needs a host");
+        *error = QCoreApplication::translate("zelmor", "--connect: не указан адрес");
         return false;
     }
     return commandLine::readPort(p.parser.value(p.port), &options.port, error);
@@ -142,19 +144,22 @@ bool ReadPlay(const BotParser& p, BotOptions& options, QString* error) {
     if (p.parser.isSet(p.seed)) {
         options.seed = p.parser.value(p.seed).toULongLong(&valid);
         if (!valid) {
-            *error = QStringLiteral("invalid seed '%1': give a whole number").arg(p.parser.value(p.seed));
+            *error = QCoreApplication::translate("zelmor", "неверное --seed '%1': укажите целое число")
+                         .arg(p.parser.value(p.seed));
             return false;
         }
         options.seeded = true;
     }
     options.thinkMs = p.parser.value(p.think).toInt(&valid);
     if (!valid || options.thinkMs < 0 || options.thinkMs > 60000) {
-        *error = QStringLiteral("invalid --think-ms '%1': give 0 to 60000").arg(p.parser.value(p.think));
+        *error = QCoreApplication::translate("zelmor", "неверное --think-ms '%1': укажите от 0 до 60000")
+                     .arg(p.parser.value(p.think));
         return false;
     }
     options.deals = p.parser.value(p.deals).toInt(&valid);
     if (!valid || options.deals < 0) {
-        *error = QStringLiteral("invalid --deals '%1': give a whole number, 0 for no limit")
+        *error = QCoreApplication::translate("zelmor",
+                                             "неверное --deals '%1': укажите целое число, 0 — без предела")
                      .arg(p.parser.value(p.deals));
         return false;
     }

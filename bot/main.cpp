@@ -3,6 +3,7 @@
 #include "bot/BotOptions.h"
 #include "bot/LevelPreparation.h"
 #include "game/history/HistorySession.h"
+#include "game/play/Languages.h"
 #include "game/portmap/RouterPortMapping.h"
 
 #include "ZelmorVersion.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelmor-bot"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELMOR_VERSION));
+    // The window's rule: Russian, or English for a system that asks for another language.
+    LoadInterfaceLanguage(InterfaceLanguage(QLocale::system()));
 
     const BotCommandLine commandLine = ParseBotCommandLine(QCoreApplication::arguments());
     if (commandLine.outcome == BotCommandLine::Outcome::Done) {
@@ -43,7 +46,8 @@ int main(int argc, char* argv[]) {
     }
     if (commandLine.outcome == BotCommandLine::Outcome::Error) {
         Say(commandLine.output);
-        std::fputs("Try 'zelmor-bot --help' for more information.\n", stderr);
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("zelmor", "Подробнее: zelmor-bot --help")));
         return 2;
     }
     const BotOptions& options = commandLine.options;
@@ -81,7 +85,7 @@ int main(int argc, char* argv[]) {
     // A partner gone without a goodbye ends the match; there is nobody left to tell.
     QObject::connect(&copy.game.link(), &Link::partnerClosed, &app, [&] {
         if (copy.table.isClosed()) return;
-        Say(QStringLiteral("the partner is gone"));
+        Say(QCoreApplication::translate("zelmor", "партнёр ушёл"));
         copy.table.losePartner();
     });
 
@@ -105,7 +109,7 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &app, [&] {
             if (options.serve)
                 if (const quint16 port = copy.game.link().serverPort())
-                    Say(QStringLiteral("waiting for a partner on port %1").arg(port));
+                    Say(QCoreApplication::translate("zelmor", "жду партнёра на порту %1").arg(port));
             preparation.start();
         });
         copy.game.FormActivate();

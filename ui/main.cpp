@@ -3,9 +3,9 @@
 #include "game/history/HistorySession.h"
 #include "game/play/CommandLine.h"
 #include "game/play/Game.h"
+#include "game/play/Languages.h"
 #include "game/portmap/RouterPortMapping.h"
 #include "ui/AppStyle.h"
-#include "ui/Languages.h"
 #include "ui/Pictures.h"
 #include "ui/StartupJobs.h"
 #include "ui/TForm1.h"
@@ -50,6 +50,9 @@ Start ReadCommandLine(const QStringList& arguments, bool strict, quint16* port, 
         QStringLiteral("no-port-mapping"),
         QStringLiteral("Hosting: does not ask the router to forward the port (NAT-PMP, UPnP IGD)."));
     parser.addOption(noPortMappingOption);
+    // Russian, or English for a system that asks for another language; Qt's own texts follow. Loaded
+    // on each pass: the first one's application is gone by the second.
+    LoadInterfaceLanguage(InterfaceLanguage(QLocale::system()));
     // In the first pass only an unknown option is let by: a missing value is ours to report.
     if (!parser.parse(arguments) && (strict || parser.unknownOptionNames().isEmpty())) {
         QString error = parser.errorText();
@@ -180,8 +183,6 @@ int main(int argc, char* argv[]) {
                                                   : RouterPortMapping::DefaultLeaseSeconds);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
     QApplication::setWindowIcon(ProgramIcon());
-    // Russian, or English for a system that asks for another language; Qt's own boxes follow.
-    LoadInterfaceLanguage(InterfaceLanguage(QLocale::system()));
 
     fonts.wait();
     TForm1 form;

@@ -106,7 +106,7 @@ Sample TimeConnect(const std::string& program, const char* level) {
     return sample;
 }
 
-// --serve: the time to its line that says it listens.
+// --serve: the time to its line that says it listens, which names the port.
 Sample TimeServe(const std::string& program, const char* level, int port) {
     Sample sample;
     int pipeEnds[2];
@@ -121,7 +121,7 @@ Sample TimeServe(const std::string& program, const char* level, int port) {
         const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
         if (got <= 0) break;
         said.append(buffer, static_cast<std::size_t>(got));
-        if (said.find("port") != std::string::npos) {
+        if (said.find(std::to_string(port)) != std::string::npos) { // in either language
             sample.ms = Milliseconds() - start;
             sample.cpuMs = CpuMilliseconds(child);
         }

@@ -11,7 +11,7 @@ void HistoryOptions::addTo(QCommandLineParser& parser) {
 
 bool HistoryOptions::read(const QCommandLineParser& parser, HistoryChoice* choice, QString* error) const {
     if (parser.isSet(file_) && parser.isSet(off_)) {
-        *error = QStringLiteral("give either --history FILE or --no-history");
+        *error = QCoreApplication::translate("zelmor", "укажите либо --history FILE, либо --no-history");
         return false;
     }
     choice->off = parser.isSet(off_);
@@ -22,7 +22,7 @@ bool HistoryOptions::read(const QCommandLineParser& parser, HistoryChoice* choic
     if (parser.isSet(file_)) {
         const QString path = parser.value(file_).trimmed();
         if (path.isEmpty()) {
-            *error = QStringLiteral("--history needs a file name");
+            *error = QCoreApplication::translate("zelmor", "--history: не указано имя файла");
             return false;
         }
         choice->path = QDir::current().absoluteFilePath(path);

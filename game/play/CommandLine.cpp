@@ -3,6 +3,8 @@
 #include "game/play/Game.h"
 #include "game/rules/Stakes.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace commandLine {
@@ -13,10 +15,12 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "a, b or c"
-QString ChoiceList(const QStringList& words) {
+// "a, b or c"; in the interface's language for messages, in English for --help.
+QString ChoiceList(const QStringList& words, bool translated = false) {
     if (words.size() < 2) return words.join(QString());
-    return words.mid(0, words.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + words.last();
+    const QString head = words.mid(0, words.size() - 1).join(QStringLiteral(", "));
+    if (translated) return QCoreApplication::translate("zelmor", "%1 или %2").arg(head, words.last());
+    return head + QStringLiteral(" or ") + words.last();
 }
 
 // The dialog's groups in their order; "3 круга", "5 кругов", "Беспредел" are the raise limits.
@@ -52,7 +56,9 @@ bool readPort(const QString& text, quint16* port, QString* error) {
     bool valid = false;
     const uint value = text.toUInt(&valid);
     if (!valid || value < 1 || value > 65535) {
-        if (error) *error = QStringLiteral("invalid port '%1': give a number from 1 to 65535").arg(text);
+        if (error)
+            *error = QCoreApplication::translate("zelmor", "неверный порт '%1': укажите число от 1 до 65535")
+                         .arg(text);
         return false;
     }
     *port = static_cast<quint16>(value);
@@ -79,11 +85,19 @@ int computerLevelOf(const QString& name) {
     return -1;
 }
 
-QString computerLevelChoices() {
+namespace {
+
+QStringList ComputerLevelNames() {
     QStringList names;
     for (const strategy::Level level : strategy::ComputerLevels)
         names << FromUtf8(strategy::levelName(level));
-    return ChoiceList(names);
+    return names;
+}
+
+} // namespace
+
+QString computerLevelChoices() {
+    return ChoiceList(ComputerLevelNames());
 }
 
 QString computerLevelChoicesWithTitles() {
@@ -95,7 +109,8 @@ QString computerLevelChoicesWithTitles() {
 }
 
 QString unknownLevel(const QString& given) {
-    return QStringLiteral("unknown level '%1': give %2").arg(given, computerLevelChoices());
+    return QCoreApplication::translate("zelmor", "неизвестный уровень '%1': укажите %2")
+        .arg(given, ChoiceList(ComputerLevelNames(), true));
 }
 
 QStringList settingsWords(SettingsGroup group) {
@@ -131,8 +146,8 @@ bool readSettingsWord(SettingsGroup group, const QString& word, int* item, QStri
         }
     }
     if (error)
-        *error = QStringLiteral("invalid %1 '%2': give %3")
-                     .arg(QLatin1String(OptionName(group)), word, ChoiceList(words));
+        *error = QCoreApplication::translate("zelmor", "неверное %1 '%2': укажите %3")
+                     .arg(QLatin1String(OptionName(group)), word, ChoiceList(words, true));
     return false;
 }
 

@@ -17,8 +17,13 @@ namespace {
 
 using Outcome = ProgramOutcome;
 
-Outcome RunBot(const QStringList& arguments) {
+const QString English = QStringLiteral("en_US.UTF-8");
+const QString Russian = QStringLiteral("ru_RU.UTF-8");
+
+// Under an English system language: the command-line messages looked for are the English ones.
+Outcome RunBot(const QStringList& arguments, const QString& locale = English) {
     QProcess process;
+    SetProgramLocale(process, locale);
     process.start(QStringLiteral(ZELMOR_BOT_PROGRAM), arguments);
     return FinishProgram(process);
 }
@@ -83,8 +88,8 @@ TEST(BotProgram, HelpAndVersion) {
 }
 
 TEST(BotProgram, AbsentPartnerIsReportedClearly) {
-    const Outcome outcome =
-        RunBot({"--connect", "127.0.0.1", "--port", QString::number(UnusedPort()), "--think-ms", "0"});
+    const Outcome outcome = RunBot(
+        {"--connect", "127.0.0.1", "--port", QString::number(UnusedPort()), "--think-ms", "0"}, Russian);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains(QStringLiteral("Невозможно соединиться с серваком")))
         << outcome.err.toStdString();
@@ -133,6 +138,7 @@ TEST(BotProgram, TwoOfThemPlayAMatchAndLeaveCleanly) {
     const QString port = QString::number(UnusedPort());
     QProcess server;
     server.setProcessChannelMode(QProcess::SeparateChannels);
+    SetProgramLocale(server, Russian);
     server.start(QStringLiteral(ZELMOR_BOT_PROGRAM),
                  {"--serve", "--port", port, "--think-ms", "0", "--level", "easy", "--seed", "4", "--deals",
                   "20", "--money", "100"});
@@ -140,8 +146,10 @@ TEST(BotProgram, TwoOfThemPlayAMatchAndLeaveCleanly) {
     server.setReadChannel(QProcess::StandardError);
     // The server says when it listens; the client starts then.
     ASSERT_TRUE(server.waitForReadyRead(10000));
-    EXPECT_TRUE(server.readAllStandardError().contains("waiting for a partner on port " + port.toUtf8()));
+    EXPECT_TRUE(server.readAllStandardError().contains(
+        QStringLiteral("жду партнёра на порту %1").arg(port).toUtf8()));
     QProcess client;
+    SetProgramLocale(client, Russian);
     client.start(QStringLiteral(ZELMOR_BOT_PROGRAM), {"--connect", "127.0.0.1", "--port", port, "--think-ms",
                                                       "0", "--level", "strong", "--seed", "5", "--journal"});
     const Outcome clientEnd = FinishProgram(client, 60000);
@@ -160,6 +168,38 @@ TEST(BotProgram, TwoOfThemPlayAMatchAndLeaveCleanly) {
     EXPECT_TRUE(journal.contains(QStringLiteral("Партнер ушел из игры."))) << clientEnd.out.toStdString();
     EXPECT_EQ(journal.filter(QRegularExpression(QStringLiteral("^Итог сдачи \\d+:"))).size(), 20)
         << clientEnd.out.toStdString();
+}
+
+// Everything the bot itself writes on standard error is in the one language the system asks for:
+// a bad command line, a hosting bot waiting, and its partner gone without a goodbye.
+TEST(BotProgram, SpeaksTheSystemLanguageOnly) {
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    for (const QString& locale : {Russian, English}) {
+        const bool russian = locale == Russian;
+        const Outcome bad = RunBot({"--serve", "--seed", "x"}, locale);
+        QProcess server;
+        SetProgramLocale(server, locale);
+        server.setProcessChannelMode(QProcess::SeparateChannels);
+        const QString port = QString::number(UnusedPort());
+        server.start(QStringLiteral(ZELMOR_BOT_PROGRAM), {"--serve", "--port", port, "--think-ms", "0"});
+        ASSERT_TRUE(server.waitForStarted());
+        server.setReadChannel(QProcess::StandardError);
+        QByteArray said;
+        while (!said.contains(port.toUtf8()) && server.waitForReadyRead(10000))
+            said += server.readAllStandardError();
+        QTcpSocket partner;
+        partner.connectToHost(QHostAddress::LocalHost, port.toUShort());
+        ASSERT_TRUE(partner.waitForConnected(10000));
+        ASSERT_TRUE(partner.waitForReadyRead(10000)); // the match's settings
+        partner.abort();
+        const Outcome gone = FinishProgram(server, 20000);
+        EXPECT_EQ(gone.exitCode, 1);
+        const QStringList lines =
+            (bad.err + QString::fromUtf8(said) + gone.err).split('\n', Qt::SkipEmptyParts);
+        EXPECT_GE(lines.size(), 4) << lines.join('\n').toStdString();
+        for (const QString& line : lines)
+            EXPECT_EQ(line.contains(cyrillic), russian) << locale.toStdString() << ": " << line.toStdString();
+    }
 }
 
 } // namespace

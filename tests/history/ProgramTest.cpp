@@ -24,14 +24,15 @@ quint16 UnusedPort() {
 // Starts a hosting zelmor-bot and returns once it listens.
 bool StartServer(QProcess& server, const QString& port, const QStringList& more) {
     server.setProcessChannelMode(QProcess::SeparateChannels);
+    SetProgramLocale(server, QStringLiteral("ru_RU.UTF-8"));
     server.start(QStringLiteral(ZELMOR_BOT_PROGRAM),
                  QStringList{"--serve", "--port", port, "--think-ms", "0", "--seed", "4"} + more);
     if (!server.waitForStarted()) return false;
     server.setReadChannel(QProcess::StandardError);
     QByteArray said;
-    while (!said.contains("waiting for a partner") && server.waitForReadyRead(10000))
+    while (!said.contains("жду партнёра") && server.waitForReadyRead(10000))
         said += server.readAllStandardError();
-    return said.contains("waiting for a partner");
+    return said.contains("жду партнёра");
 }
 
 int Deals(const QString& path) {

@@ -28,6 +28,7 @@ Outcome RunProgram(const QStringList& arguments, Screen screen) {
         environment.remove(QString::fromLatin1(name));
     if (screen == Screen::Unreachable) environment.insert("DISPLAY", ":4321");
     if (screen == Screen::Offscreen) environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("LC_ALL", "en_US.UTF-8"); // the messages looked for are the English ones
     // A started window would wait for a player; everything tested here ends before one opens.
     QProcess process;
     process.setProcessEnvironment(environment);

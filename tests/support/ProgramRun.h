@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 struct ProgramOutcome {
@@ -21,4 +22,11 @@ inline ProgramOutcome FinishProgram(QProcess& process, int milliseconds = 60000)
     outcome.out = QString::fromUtf8(process.readAllStandardOutput());
     outcome.err = QString::fromUtf8(process.readAllStandardError());
     return outcome;
+}
+
+// Starts the program with the system language `locale` (e.g. "en_US.UTF-8"), whatever the test's own.
+inline void SetProgramLocale(QProcess& process, const QString& locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
 }

@@ -945,6 +945,66 @@ The port is taken by another program. Close it or start both copies with another
         <source>Что было в партии, строка за строкой, последняя внизу</source>
         <translation>What happened in the match, line by line, the newest at the bottom</translation>
     </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>--connect: не указан адрес</source>
+        <translation>--connect needs a host</translation>
+    </message>
+    <message>
+        <source>--history: не указано имя файла</source>
+        <translation>--history needs a file name</translation>
+    </message>
+    <message>
+        <source>Подробнее: zelmor-bot --help</source>
+        <translation>Try 'zelmor-bot --help' for more information.</translation>
+    </message>
+    <message>
+        <source>жду партнёра на порту %1</source>
+        <translation>waiting for a partner on port %1</translation>
+    </message>
+    <message>
+        <source>лишний аргумент '%1'</source>
+        <translation>unexpected argument '%1'</translation>
+    </message>
+    <message>
+        <source>неверное %1 '%2': укажите %3</source>
+        <translation>invalid %1 '%2': give %3</translation>
+    </message>
+    <message>
+        <source>неверное --deals '%1': укажите целое число, 0 — без предела</source>
+        <translation>invalid --deals '%1': give a whole number, 0 for no limit</translation>
+    </message>
+    <message>
+        <source>неверное --seed '%1': укажите целое число</source>
+        <translation>invalid seed '%1': give a whole number</translation>
+    </message>
+    <message>
+        <source>неверное --think-ms '%1': укажите от 0 до 60000</source>
+        <translation>invalid --think-ms '%1': give 0 to 60000</translation>
+    </message>
+    <message>
+        <source>неверный порт '%1': укажите число от 1 до 65535</source>
+        <translation>invalid port '%1': give a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>неизвестный уровень '%1': укажите %2</source>
+        <translation>unknown level '%1': give %2</translation>
+    </message>
+    <message>
+        <source>партнёр ушёл</source>
+        <translation>the partner is gone</translation>
+    </message>
+    <message>
+        <source>укажите либо --connect HOST, либо --serve</source>
+        <translation>give either --connect HOST or --serve</translation>
+    </message>
+    <message>
+        <source>укажите либо --history FILE, либо --no-history</source>
+        <translation>give either --history FILE or --no-history</translation>
+    </message>
 </context>
 <context>
     <name>History</name>
