@@ -163,6 +163,8 @@ lease=${ZELMOR_TEST_LEASE:-12}
 bot=$bin/zelmor-bot
 dialog=$bin/home_router_tests
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# The texts looked for are the Russian ones: the programs speak Russian under the C locale.
+export LC_ALL=C.UTF-8
 
 # The window in the home namespace hosts; its dialog must come to say the text given.
 window_case() { # window_case CASE TEXT [SCREENSHOT]
