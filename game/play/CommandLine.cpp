@@ -1,6 +1,7 @@
 #include "game/play/CommandLine.h"
 
 #include "game/play/Game.h"
+#include "game/play/ServerAddress.h"
 #include "game/rules/Stakes.h"
 
 #include <QCoreApplication>
@@ -53,15 +54,13 @@ QCommandLineOption portOption() {
 }
 
 bool readPort(const QString& text, quint16* port, QString* error) {
-    bool valid = false;
-    const uint value = text.toUInt(&valid);
-    if (!valid || value < 1 || value > 65535) {
+    // What counts as a port is the connect dialog's rule; only the wording is the command line's.
+    if (!ParsePort(text, port)) {
         if (error)
             *error = QCoreApplication::translate("zelmor", "неверный порт '%1': укажите число от 1 до 65535")
                          .arg(text);
         return false;
     }
-    *port = static_cast<quint16>(value);
     return true;
 }
 
