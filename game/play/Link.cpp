@@ -41,8 +41,19 @@ bool Link::listen(quint16 port, QString* error, const QHostAddress& address) {
     if (error) {
         // The command to type goes on a line of its own, so that no line break falls inside it.
         const QString command = listenCommand_ + QStringLiteral(" --port 2998");
+        const bool typedInDialog = listenCommand_.isEmpty();
         switch (server->serverError()) {
         case QAbstractSocket::SocketAccessError:
+            if (typedInDialog) {
+                *error = QCoreApplication::translate(
+                             "zelmor", "Не удалось открыть порт %1 для приёма партнера.\n"
+                                       "Порты ниже 1024 открывает только администратор. Введите в поле "
+                                       "«Порт» другой порт, например 2998, и нажмите «Быть сервером» снова; "
+                                       "партнеру нужен тот же порт.\n"
+                                       "Или запустите программу от root либо с правом cap_net_bind_service.")
+                             .arg(port);
+                break;
+            }
             *error = QCoreApplication::translate(
                          "zelmor", "Не удалось открыть порт %1 для приёма партнера.\n"
                                    "Порты ниже 1024 открывает только администратор. Запустите обе копии "
@@ -52,6 +63,15 @@ bool Link::listen(quint16 port, QString* error, const QHostAddress& address) {
                          .arg(command);
             break;
         case QAbstractSocket::AddressInUseError:
+            if (typedInDialog) {
+                *error = QCoreApplication::translate(
+                             "zelmor", "Не удалось открыть порт %1 для приёма партнера.\n"
+                                       "Порт уже занят другой программой. Закройте её или введите в поле "
+                                       "«Порт» другой порт, например 2998, и нажмите «Быть сервером» снова; "
+                                       "партнеру нужен тот же порт.")
+                             .arg(port);
+                break;
+            }
             *error = QCoreApplication::translate(
                          "zelmor", "Не удалось открыть порт %1 для приёма партнера.\n"
                                    "Порт уже занят другой программой. Закройте её или запустите обе копии "

@@ -39,7 +39,8 @@ public:
     bool listen(quint16 port, QString* error, const QHostAddress& address);
     bool listen(quint16 port, QString* error);
     // The command that starts this program listening, which the message of a port that cannot be
-    // opened suggests with another port: "zelmor" unless set ("zelmor-bot --serve").
+    // opened suggests with another port ("zelmor-bot --serve"). Empty, as the window leaves it, the
+    // message points at the connect dialog's port field instead, where the port is typed.
     void setListenCommand(const QString& command) { listenCommand_ = command; }
     quint16 serverPort() const;
     // Why the last listen failed (QAbstractSocket::UnknownSocketError when it did not).
@@ -94,7 +95,7 @@ signals:
     void partnerClosed();
 
 private:
-    QString listenCommand_ = QStringLiteral("zelmor");
+    QString listenCommand_;
     struct Item {
         enum class Type { Record, Failure, Closed } type;
         Packet record;

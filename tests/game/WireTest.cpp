@@ -11,6 +11,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <utility>
 #include <sys/socket.h>
 
 namespace {
@@ -220,12 +221,21 @@ TEST(Link, SendWithoutPartnerDoesNothing) {
     EXPECT_EQ(RecordFrom(peer.received).Value, 2);
 }
 
-TEST(Link, TakenPortIsReportedWithItsNumber) {
+// The way out it names: the command of a program started from a command line, or else the port
+// field of the connect dialog where the window's player types the port.
+TEST(Link, TakenPortIsReportedWithItsNumberAndTheWayToAnother) {
     QTcpServer holder;
     ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
-    Link link;
-    QString error;
-    EXPECT_FALSE(link.listen(holder.serverPort(), &error));
-    EXPECT_TRUE(error.contains(QString::number(holder.serverPort()))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("--port"))) << error.toStdString();
+    for (const auto& [command, way] :
+         {std::pair{QStringLiteral("zelmor-bot --serve"), QStringLiteral("\nzelmor-bot --serve --port 2998")},
+          std::pair{QString(), QStringLiteral("в поле «Порт»")}}) {
+        SCOPED_TRACE(command.toStdString());
+        Link link;
+        link.setListenCommand(command);
+        QString error;
+        EXPECT_FALSE(link.listen(holder.serverPort(), &error));
+        EXPECT_TRUE(error.contains(QString::number(holder.serverPort()))) << error.toStdString();
+        EXPECT_TRUE(error.contains(way)) << error.toStdString();
+        EXPECT_EQ(error.contains(QStringLiteral("--port")), !command.isEmpty()) << error.toStdString();
+    }
 }

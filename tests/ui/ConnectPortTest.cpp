@@ -88,6 +88,26 @@ TEST_F(ConnectPort, ABadPortIsRefusedWithAReasonAndNothingIsPressed) {
     EXPECT_FALSE(QFile::exists(SettingsPath()));
 }
 
+// The window's player types the port in the dialog, so the refusal points there, not at a command line.
+TEST_F(ConnectPort, ATakenPortIsRefusedWithTheFieldToTypeAnother) {
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::Any, 0));
+    runDialog([&](TConnectDlg& dialog) {
+        Child<QLineEdit>(dialog, "Edit2")->setText(QString::number(holder.serverPort()));
+        CaughtBox caught;
+        CatchNextBox(caught);
+        QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+        ASSERT_TRUE(caught.seen);
+        EXPECT_TRUE(caught.text.contains(QStringLiteral("Порт уже занят"))) << caught.text.toStdString();
+        EXPECT_TRUE(caught.text.contains(QStringLiteral("введите в поле «Порт» другой порт")))
+            << caught.text.toStdString();
+        EXPECT_FALSE(caught.text.contains(QStringLiteral("--port"))) << caught.text.toStdString();
+        holder.close();
+        QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+        EXPECT_EQ(Child<QLabel>(dialog, "Label2")->text(), QStringLiteral("Ждем клиента..."));
+    });
+}
+
 TEST_F(ConnectPort, TheClientDialsThePortInTheAddressOverTheField) {
     QTcpServer host;
     ASSERT_TRUE(host.listen(QHostAddress::LocalHost, 0));
@@ -119,6 +139,8 @@ TEST_F(AsNormalUserConnectPort, APortThatNeedsPrivilegeLeavesTheDialogUsable) {
         QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
         ASSERT_TRUE(caught.seen);
         EXPECT_TRUE(caught.text.contains(QStringLiteral("Порты ниже 1024"))) << caught.text.toStdString();
+        EXPECT_TRUE(caught.text.contains(QStringLiteral("Введите в поле «Порт» другой порт")))
+            << caught.text.toStdString();
         // No dead end: both modes are there again, and the port is ready to be typed over.
         EXPECT_TRUE(Child<QPushButton>(dialog, "Button1")->isEnabled());
         EXPECT_TRUE(Child<QPushButton>(dialog, "Button2")->isEnabled());

@@ -457,6 +457,20 @@
     </message>
     <message>
         <source>Не удалось открыть порт %1 для приёма партнера.
+Порты ниже 1024 открывает только администратор. Введите в поле «Порт» другой порт, например 2998, и нажмите «Быть сервером» снова; партнеру нужен тот же порт.
+Или запустите программу от root либо с правом cap_net_bind_service.</source>
+        <translation>Could not open port %1 to take a partner.
+Only the administrator may open ports below 1024. Type another port in the field «Port», for example 2998, and press «Be the server» again; the partner needs the same port.
+Or run the program as root or with the cap_net_bind_service capability.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть порт %1 для приёма партнера.
+Порт уже занят другой программой. Закройте её или введите в поле «Порт» другой порт, например 2998, и нажмите «Быть сервером» снова; партнеру нужен тот же порт.</source>
+        <translation>Could not open port %1 to take a partner.
+The port is taken by another program. Close it or type another port in the field «Port», for example 2998, and press «Be the server» again; the partner needs the same port.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть порт %1 для приёма партнера.
 Порты ниже 1024 открывает только администратор. Запустите обе копии с другим портом, например:
 %2
 или эту копию от root либо с правом cap_net_bind_service.</source>
