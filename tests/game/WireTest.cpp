@@ -11,8 +11,8 @@
 #include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <utility>
 #include <sys/socket.h>
+#include <utility>
 
 namespace {
 
