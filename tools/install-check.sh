@@ -69,7 +69,7 @@ check_installed() {
     local module=$lib/zelmor/libzelmor-statistics.so
     [[ -f "$module" ]] || fail "no statistics module at $module"
     ! ldd "$module" | grep "not found" || fail "$module misses libraries"
-    ! ldd "$bin/zelmor" | grep -q libQt6Charts || fail "$bin/zelmor loads Qt Charts at start"
+    [[ "$(ldd "$bin/zelmor")" != *libQt6Charts* ]] || fail "$bin/zelmor loads Qt Charts at start"
 
     local command
     command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUdDnNickvm]//g')
@@ -128,9 +128,13 @@ depends=$(dpkg-deb -f "$package" Depends)
 for needed in libqt6widgets6 libqt6network6 qt6-qpa-plugins qt6-translations-l10n libc6; do
     [[ "$depends" == *"$needed"* ]] || fail "$package does not depend on $needed: $depends"
 done
-dpkg-deb -f "$package" Description | grep -q "computer partner" ||
-    fail "$package does not describe the computer partner: $(dpkg-deb -f "$package" Description)"
-dpkg-deb -c "$package" | grep -q "/usr/$libdir/zelmor/libPoker.so" ||
+# Whole listings are read before they are searched: with pipefail, a grep -q that stops at the first
+# match would end dpkg-deb with a broken pipe and fail the check.
+description=$(dpkg-deb -f "$package" Description)
+[[ "$description" == *"computer partner"* ]] ||
+    fail "$package does not describe the computer partner: $description"
+contents=$(dpkg-deb -c "$package")
+[[ "$contents" == *"/usr/$libdir/zelmor/libPoker.so"* ]] ||
     fail "$package does not hold libPoker.so in /usr/$libdir/zelmor"
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$(realpath "$package")" >/dev/null
 check_installed /usr/share /usr/bin "/usr/$libdir"
