@@ -235,7 +235,7 @@ private:
     }
 
     const int leaseSeconds_;
-    QTimer renewal_;
+    QTimer renewal_{this}; // a child, so that it moves to the worker's thread with it
     QElapsedTimer clock_;
     quint16 port_ = 0;
     quint16 externalPort_ = 0;

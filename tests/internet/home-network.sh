@@ -4,7 +4,7 @@
 # internet beyond it (zi-net-*, the friend). The outside addresses are an ordinary-looking range that
 # exists only inside these namespaces; nothing is routed out of them and nothing is started outside.
 #   tests/internet/home-network.sh BIN_DIR [CASE...]
-# Cases: mapped deal kill silent cgnat ipv6 (all by default). ZELMOR_SCREENSHOTS=DIR with a DISPLAY
+# Cases: mapped deal renew kill silent cgnat ipv6 (all by default). ZELMOR_SCREENSHOTS=DIR with a DISPLAY
 # saves the dialog of each window case there. Exit 77 when it cannot run here (not root,
 # no network namespaces, miniupnpd or nft missing).
 set -uo pipefail
@@ -13,7 +13,7 @@ bin=${1:?usage: home-network.sh BIN_DIR [CASE...]}
 bin=$(cd "$bin" && pwd)
 shift
 cases=("$@")
-[[ ${#cases[@]} -eq 0 ]] && cases=(mapped deal kill silent cgnat ipv6)
+[[ ${#cases[@]} -eq 0 ]] && cases=(mapped deal renew kill silent cgnat ipv6)
 
 skip() {
     echo "home-network: skipped: $*"
@@ -197,7 +197,9 @@ case_mapped() {
 }
 
 case_deal() {
-    start_host "$work/host.log"
+    # Both leave after the deal: a host that dealt again at the moment the friend left could see the
+    # friend's goodbye cut off by its close, and end as with a lost partner.
+    start_host "$work/host.log" --deals 1
     await 10 grep -q "Адрес для партнера: $outside_router, порт $port" "$work/host.log" ||
         fail "deal: the host did not report the mapping"
     has_mapping $port || fail "deal: the router lists no mapping for port $port"
@@ -208,8 +210,19 @@ case_deal() {
         fail "deal: the friend could not play a deal through the router"
     fi
     grep -q . "$work/friend.log" || fail "deal: the friend's journal is empty"
-    wait "$host_pid" || fail "deal: the host ended with status $?"
+    wait "$host_pid" || { status=$?; cat "$work/host.log"; fail "deal: the host ended with status $status"; }
     await 3 no_mapping $port || fail "deal: the mapping is still there after the match"
+}
+
+# A host that keeps listening keeps its mapping past the first lease: it is renewed in time.
+case_renew() {
+    start_host "$work/renewed.log"
+    await 10 has_mapping $port || fail "renew: no mapping was made"
+    sleep $((lease + 4))
+    has_mapping $port || fail "renew: the mapping lapsed although the host still listens"
+    kill -TERM "$host_pid"
+    wait "$host_pid" 2>/dev/null
+    await 3 no_mapping $port || fail "renew: the mapping is still there after the host ended"
 }
 
 case_kill() {
